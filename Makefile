@@ -1,0 +1,40 @@
+# The front door: every command a developer needs, each installing what is missing first.
+BUILD ?= build
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build run test bench cards contact-sheet clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@scripts/run $(BUILD)/velomira36
+
+test: build
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	@scripts/bench $(BUILD)
+
+# Draws the 252 card pictures anew into catalogue/pictures (committed assets).
+cards: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/velomira-cardgen pictures catalogue/pictures
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# One PNG with every card, a row per deck.
+contact-sheet: build
+	@mkdir -p out
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/velomira-cardgen contact-sheet catalogue/pictures out/contact-sheet.png
+	@echo "wrote out/contact-sheet.png"
+
+clean:
+	rm -rf $(BUILD)

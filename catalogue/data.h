@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The fixed card tables. Every text is UTF-8 and read-only for the whole run.
+namespace catalogue {
+
+inline constexpr int CardCount = 36;
+inline constexpr int DeckCount = 7;
+inline constexpr int KeywordCount = 13;
+inline constexpr int ImageCount = CardCount * DeckCount;
+
+/// 36 texts read by card number: entry 1 is card 1.
+struct CardTable {
+    std::array<std::string_view, CardCount> entries;
+    constexpr std::string_view operator[](int card) const { return entries[card - 1]; }
+};
+
+/// 13 keywords a LeNormand card, read by card number 1..36 and keyword number 1..13.
+struct KeywordTable {
+    std::array<std::array<std::string_view, KeywordCount>, CardCount> rows;
+    constexpr std::string_view at(int card, int keyword) const { return rows[card - 1][keyword - 1]; }
+};
+
+/// Twelve two-hour periods, read by the rounded hour 1..24.
+struct HourTable {
+    std::array<int, 24> entries;
+    constexpr int operator[](int hour) const { return entries[hour - 1]; }
+};
+
+// Numbered names: "05) Boom".
+extern const CardTable LenormandNames;
+extern const CardTable IsisNames;
+extern const CardTable KipperNames;
+extern const CardTable ZigeunerNames;
+extern const CardTable LoreleiNames;
+extern const CardTable PetitNames;
+
+// Plain texts.
+extern const CardTable LenormandPlainNames;
+extern const CardTable MysticHints;
+extern const CardTable IsisTarotNames;
+
+extern const CardTable NumberPrefixes;                    // "01) " .. "36) "
+extern const std::array<std::string_view, 37> NumberTexts; // "-", " 01" .. " 36"
+extern const HourTable TwoHourTable;
+extern const KeywordTable CardKeywords;
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PictureSize&, const PictureSize&) = default;
+};
+
+/// What a deck shows: the deck box item, the card box items, the captions
+/// under the pictures, the picture hints (none for most decks) and the
+/// pixel size of its pictures.
+struct Deck {
+    std::string_view name;
+    const CardTable* listTable;
+    const CardTable* captionTable;
+    const CardTable* hintTable; // nullptr: the pictures have no hint
+    PictureSize pictureSize;
+};
+
+extern const std::array<Deck, DeckCount> Decks;
+
+constexpr int deckOffset(int deckIndex) { return deckIndex * CardCount; }
+constexpr int imageId(int deckIndex, int card) { return deckOffset(deckIndex) + card; }
+
+/// The card box items of every deck, built once at start.
+class DeckLists {
+public:
+    /// The items for a deck index 0..6; decks 0 and 1 share one list.
+    const std::vector<std::string>& forDeck(int deckIndex) const;
+
+private:
+    friend DeckLists BuildDeckLists();
+    std::array<std::vector<std::string>, 6> m_lists;
+};
+
+DeckLists BuildDeckLists();
+
+} // namespace catalogue

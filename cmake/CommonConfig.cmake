@@ -1,0 +1,11 @@
+# Settings every target of the project shares.
+add_library(velomira_common INTERFACE)
+target_compile_features(velomira_common INTERFACE cxx_std_20)
+target_compile_options(velomira_common INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+target_compile_definitions(velomira_common INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_NO_CAST_TO_ASCII
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+  QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+target_include_directories(velomira_common INTERFACE ${PROJECT_SOURCE_DIR})
+set(CMAKE_AUTOMOC ON)
