@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bench/ratio_reporter.h"
+
+#include <cstdio>
+
+namespace bench {
+
+namespace {
+
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            // With repetitions keep the median; otherwise the single run.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            if (run.error_occurred)
+                continue;
+            times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
+{
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    int missing = 0;
+    for (const Ratio& r : ratios) {
+        const auto m = reporter.times.find(r.measured);
+        const auto l = reporter.times.find(r.limit);
+        if (m == reporter.times.end() || l == reporter.times.end() || l->second <= 0) {
+            std::printf("ratio %s missing goal %.2f\n", r.name.c_str(), r.goal);
+            ++missing;
+            continue;
+        }
+        std::printf("ratio %s %.2f goal %.2f\n", r.name.c_str(), m->second / l->second, r.goal);
+    }
+    return missing == 0 ? 0 : 1;
+}
+
+} // namespace bench
