@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Shared by the end-to-end tests: a private Xvfb on a free display, the real
+# program started in a temporary working folder, and clean-up on every exit.
+set -euo pipefail
+
+PROGRAM=${1:?usage: $0 PATH-TO-velomira36}
+WORKDIR=$(mktemp -d)
+XVFB_PID=""
+APP_PID=""
+
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$WORKDIR"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+start_xvfb() {
+  local n
+  for n in $(seq 90 190); do
+    [ -e "/tmp/.X${n}-lock" ] && continue
+    [ -e "/tmp/.X11-unix/X${n}" ] && continue
+    Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 50); do
+      if xdpyinfo -display ":$n" >/dev/null 2>&1 || [ -e "/tmp/.X11-unix/X${n}" ]; then
+        export DISPLAY=":$n"
+        sleep 0.2
+        return 0
+      fi
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+  done
+  fail "no free display for Xvfb"
+}
+
+# Starts the program in the temporary folder and waits for its main window.
+start_program() {
+  (cd "$WORKDIR" && exec "$PROGRAM") >"$WORKDIR/program.log" 2>&1 &
+  APP_PID=$!
+  WINDOW=""
+  for _ in $(seq 100); do
+    WINDOW=$(xdotool search --name '^36 Velomirajes vs 18\.0$' 2>/dev/null | head -n 1 || true)
+    [ -n "$WINDOW" ] && break
+    kill -0 "$APP_PID" 2>/dev/null || fail "the program ended at start: $(cat "$WORKDIR/program.log")"
+    sleep 0.1
+  done
+  [ -n "$WINDOW" ] || fail "no main window appeared"
+  sleep 0.5
+  export WINDOW
+}
+
+# Waits until the condition command succeeds, for at most about five seconds.
+wait_for() {
+  for _ in $(seq 50); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
