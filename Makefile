@@ -19,8 +19,18 @@ build: configure
 run: build
 	@scripts/run $(BUILD)/velomira36
 
+ASAN_BUILD ?= build-asan
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+
+# Every test, then every test again in a sanitizer build; any report fails the run.
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELOMIRA_SANITIZE=ON \
+		-DVELOMIRA_BENCH=OFF -DVELOMIRA_TOOLS=OFF >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
 	@scripts/bench $(BUILD)

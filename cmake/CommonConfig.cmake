@@ -9,3 +9,11 @@ target_compile_definitions(velomira_common INTERFACE
   QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 target_include_directories(velomira_common INTERFACE ${PROJECT_SOURCE_DIR})
 set(CMAKE_AUTOMOC ON)
+
+# A second build folder runs every test under AddressSanitizer and UndefinedBehaviorSanitizer.
+option(VELOMIRA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(VELOMIRA_SANITIZE)
+  set(sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(velomira_common INTERFACE ${sanitize_flags})
+  target_link_options(velomira_common INTERFACE ${sanitize_flags})
+endif()
