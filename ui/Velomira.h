@@ -1,15 +1,168 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalogue/data.h"
+#include "layout/count.h"
+#include "layout/draw.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
 #include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
 
 namespace ui {
 
-// The main window.
+class CardComboBox;
+class CardView;
+class OwnNumberEdit;
+
+/// The top-left corner of the main window on a screen of this size: centred
+/// when the screen has room for its full height, else in the corner.
+QPoint MainWindowPlace(QSize screen);
+
+/// What the main window takes from the world outside it; tests replace each part.
+struct FormServices {
+    std::function<QImage(int imageId)> loadImage;      // null image: no such picture
+    std::function<void(const QString& text)> showMessage; // a plain modal message
+    std::function<QDateTime()> now;
+    std::function<std::uint64_t()> drawSeed;           // read anew on every draw
+};
+
+/// The services of the running program: the embedded pictures, real message
+/// boxes, the local clock and a nanosecond clock for the seed.
+FormServices DefaultFormServices();
+
+/// The main window.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(FormServices services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The shared state of the layout, for the other windows.
+    const layout::PositionValues& layoutCards() const { return LayoutCards; }
+    const layout::PositionValues& magicTerms() const { return MagicTerms; }
+    int blossomNumber() const { return BlossomNumber; }
+    int ownNumber() const { return OwnNumber; }
+    int deckOffset() const { return DeckOffset; }
+    int magicNumber() const { return MagicNumber; }
+    bool alreadySaved() const { return AlreadySaved; }
+    void setAlreadySaved(bool saved) { AlreadySaved = saved; }
+    bool relabelAllowed() const { return RelabelAllowed; }
+    void setRelabelAllowed(bool allowed) { RelabelAllowed = allowed; }
+    bool firstLayoutShown() const { return FirstLayoutShown; }
+    /// The deck box's item, -1 when it holds no valid item.
+    int deckIndex() const;
+
+    /// The picture of card `cardNumber` of the current deck; reports a missing one.
+    QImage LoadCardPicture(int cardNumber);
+
+    void DrawCards();
+    void ApplyCardChoice(int n);
+    void ApplyDeckChoice();
+    void ShowChosenCard(int n);
+    void CountLayout();
+    void ComputeMagicCard();
+    void ComputeBlossomNumber();
+    void ShowCardNameLabels();
+    void ShowIsisLabels();
+    void ShowKeywordLabels();
+    void SetCardCursors();
+
+signals:
+    /// The Magic card changed: its picture (null when missing) and its name.
+    void magicCardChanged(const QImage& picture, const QString& name);
+    void magicCardRequested();
+    void helpRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void btGOClick();
+    void btRndClick();
+    void ComboBoxChange(int n);
+    void ComboBox4Change();
+    void RadioGroup2Click();
+    void edGetalChange(const QString& text);
+    void edGetalClick();
+    void btTrefwoordClick();
+    void btResetClick();
+    void cbIsisClick();
+
+    void buildControls();
+    void setPosition(int p, int card);
+    void DrawKeywords();
+    CardComboBox* cardBox(int n) const { return m_cardBoxes[static_cast<size_t>(n - 1)]; }
+    CardView* image(int p) const { return m_images[static_cast<size_t>(p - 1)]; }
+    QLabel* label(int p) const { return m_labels[static_cast<size_t>(p - 1)]; }
+
+    FormServices m_services;
+    catalogue::DeckLists m_deckLists;
+    layout::DrawGenerator m_random;
+    bool m_firstShowDone = false;
+    QString m_acceptedOwnText;
+
+    // Shared state.
+    layout::PositionValues LayoutCards;
+    layout::PositionValues MagicTerms;
+    int BlossomNumber = 0;
+    int OwnNumber = 0;
+    bool AlreadySaved = false;
+    bool RelabelAllowed = false;
+    bool FirstLayoutShown = false;
+    bool FourCardView = false;
+    std::array<int, 3> ChosenIndex{};
+    std::array<int, 3> LastValidIndex{};
+    int DeckIndexCopy = -1;
+    int LastValidDeck = 0;
+    int DeckOffset = 0;
+    int MagicNumber = 0;
+    QString MagicName;
+    std::array<int, 36> DrawnKeywords{};
+
+    // Controls.
+    std::array<CardComboBox*, 3> m_cardBoxes{};
+    CardComboBox* ComboBox4 = nullptr;
+    std::array<CardView*, 10> m_images{};
+    std::array<QLabel*, 10> m_labels{};
+    QWidget* Shape1 = nullptr;
+    QWidget* Shape2 = nullptr;
+    QPushButton* btPlus = nullptr;
+    QPushButton* btVier = nullptr;
+    QPushButton* btHelp1 = nullptr;
+    QPushButton* btLst = nullptr;
+    QPushButton* btBewr2 = nullptr;
+    QPushButton* btRnd = nullptr;
+    QCheckBox* cbDriehoek = nullptr;
+    QPushButton* btOpenen = nullptr;
+    QPushButton* btBewaren = nullptr;
+    QPushButton* bt10xTxt = nullptr;
+    QPushButton* btHelp = nullptr;
+    QPushButton* btMagicCard = nullptr;
+    QLabel* lbmc = nullptr;
+    QGroupBox* RadioGroup2 = nullptr;
+    QButtonGroup* m_blossomItems = nullptr;
+    OwnNumberEdit* edGetal = nullptr;
+    QWidget* Panel1 = nullptr;
+    QCheckBox* cbIsis = nullptr;
+    QPushButton* btTrefwoord = nullptr;
+    QPushButton* btReset = nullptr;
+    QPushButton* btBitmap = nullptr;
+    QPushButton* btSluit = nullptr;
 };
 
 } // namespace ui

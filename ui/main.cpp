@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Velomira.h"
+#include "ui/Theme.h"
+#include "ui/Velomira36.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velomira36"));
-    ui::TForm1 form;
-    form.show();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ui::LoadFonts();
+    ui::Velomira36 program;
+    program.show();
     return app.exec();
 }

@@ -1,0 +1,699 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form_fixture.h"
+
+#include "layout/count.h"
+#include "layout/draw.h"
+#include "ui/CardView.h"
+#include "ui/Theme.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using ui::TForm1;
+
+namespace {
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor LabelColour(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+class TestVelomira : public QObject {
+    Q_OBJECT
+
+private:
+    FormFixture fx;
+    std::unique_ptr<TForm1> form;
+
+    template <typename T>
+    T* child(const char* name) const
+    {
+        T* w = form->findChild<T*>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QComboBox* box(int n) const { return child<QComboBox>(n == 4 ? "ComboBox4" : n == 1 ? "ComboBox1" : n == 2 ? "ComboBox2" : "ComboBox3"); }
+    QLabel* label(int p) const { return child<QLabel>(QStringLiteral("Label%1").arg(p).toLatin1().constData()); }
+    ui::CardView* image(int p) const { return child<ui::CardView>(QStringLiteral("Image%1").arg(p).toLatin1().constData()); }
+    QRadioButton* blossomItem(int i) const { return child<QGroupBox>("RadioGroup2")->findChildren<QRadioButton*>().at(i); }
+    QLineEdit* edGetal() const { return child<QLineEdit>("edGetal"); }
+
+    // The user types into a box, replacing what it shows.
+    void type(int n, const QString& text)
+    {
+        QLineEdit* edit = box(n)->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void chooseCards(int a, int b, int c)
+    {
+        type(1, QStringLiteral("%1").arg(a, 2, 10, QLatin1Char('0')));
+        type(2, QStringLiteral("%1").arg(b, 2, 10, QLatin1Char('0')));
+        type(3, QStringLiteral("%1").arg(c, 2, 10, QLatin1Char('0')));
+    }
+    void chooseDeck(int deck)
+    {
+        type(4, Text(catalogue::Decks[static_cast<size_t>(deck)].name));
+    }
+    void verifyCounted(int blossom)
+    {
+        const auto& cards = form->layoutCards();
+        const layout::CountedLayout expected = layout::CountCards(cards[1], cards[2], cards[3], blossom);
+        for (int p = 4; p <= 10; ++p)
+            QCOMPARE(cards[p], expected.cards[p]);
+        QCOMPARE(form->magicTerms(), expected.terms);
+        QCOMPARE(child<QGroupBox>("RadioGroup2")->title(), QStringLiteral("Bloesem Get.: %1").arg(blossom));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        ui::LoadFonts();
+    }
+
+    void init()
+    {
+        fx = FormFixture{};
+        form = std::make_unique<TForm1>(fx.services());
+    }
+
+    void cleanup() { form.reset(); }
+
+    void beforeTheFirstShowingNothingIsDrawn()
+    {
+        for (int p = 1; p <= 10; ++p) {
+            QCOMPARE(form->layoutCards()[p], 0);
+            QVERIFY(label(p)->text().isEmpty());
+        }
+        QCOMPARE(box(1)->currentText(), QStringLiteral("01) Ruiter"));
+        QCOMPARE(box(4)->currentIndex(), -1);
+        QCOMPARE(box(4)->currentText(), QStringLiteral("LeNormand kaarten"));
+        QVERIFY(fx.loads.empty());
+    }
+
+    void firstShowingDrawsAndCountsACompleteLayout()
+    {
+        fx.seed = 77;
+        form->show();
+        layout::DrawGenerator generator(77);
+        const layout::DrawnCards drawn = layout::DrawThreeCards(generator);
+        const auto& cards = form->layoutCards();
+        QCOMPARE(cards[1], drawn.a);
+        QCOMPARE(cards[2], drawn.b);
+        QCOMPARE(cards[3], drawn.c);
+        verifyCounted(0);
+        QVERIFY(form->firstLayoutShown());
+        QVERIFY(!form->relabelAllowed()); // the start-up draw does not open relabelling
+        QCOMPARE(box(4)->currentIndex(), 0);
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(box(n)->currentText(), Text(catalogue::LenormandNames[cards[n]]));
+        for (int p = 1; p <= 10; ++p) {
+            QCOMPARE(label(p)->text(), Text(catalogue::LenormandNames[cards[p]]));
+            QCOMPARE(image(p)->picture().pixelColor(0, 0).red(), cards[p]);
+        }
+        QCOMPARE(child<QLabel>("lbmc")->text(),
+                 QStringLiteral("MC = ") + Text(catalogue::LenormandNames[layout::ComputeMagicNumber(form->magicTerms(), false)]));
+        QVERIFY(child<QWidget>("Shape1")->isVisible());
+        QVERIFY(!child<QWidget>("btVier")->isVisible());
+        QVERIFY(fx.messages.empty());
+    }
+
+    void rndDrawsThreeDifferentCardsFromItsSeed()
+    {
+        form->show();
+        form->setAlreadySaved(true);
+        QTest::mouseClick(blossomItem(1), Qt::LeftButton);
+        for (std::uint64_t seed : {5u, 6u}) {
+            fx.seed = seed;
+            QTest::mouseClick(child<QPushButton>("btRnd"), Qt::LeftButton);
+            layout::DrawGenerator generator(seed);
+            const layout::DrawnCards drawn = layout::DrawThreeCards(generator);
+            QCOMPARE(form->layoutCards()[1], drawn.a);
+            QCOMPARE(form->layoutCards()[2], drawn.b);
+            QCOMPARE(form->layoutCards()[3], drawn.c);
+        }
+        QVERIFY(form->relabelAllowed());
+        QVERIFY(!form->alreadySaved());
+        QVERIFY(blossomItem(4)->isChecked());
+        verifyCounted(0);
+    }
+
+    void typingIntoACardBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("card");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("0 then 5") << QStringLiteral("05") << 5 << QStringLiteral("05) Boom") << true;
+        QTest::newRow("0 alone") << QStringLiteral("0") << 1 << QStringLiteral("01) Ruiter") << true;
+        QTest::newRow("1 then 2") << QStringLiteral("12") << 12 << QStringLiteral("12) Vogels") << true;
+        QTest::newRow("3 alone") << QStringLiteral("3") << 30 << QStringLiteral("30) Lelie") << true;
+        QTest::newRow("begins no item") << QStringLiteral("x") << 20 << QStringLiteral("20) Tuin") << false;
+        QTest::newRow("9 begins no item") << QStringLiteral("9") << 20 << QStringLiteral("20) Tuin") << false;
+        QTest::newRow("good then bad") << QStringLiteral("05x") << 5 << QStringLiteral("05) Boom") << true;
+    }
+
+    void typingIntoACardBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, card);
+        QFETCH(QString, text);
+        QFETCH(bool, shown);
+        form->show();
+        type(2, QStringLiteral("20"));
+        QCOMPARE(form->layoutCards()[2], 20);
+        form->setAlreadySaved(true);
+        fx.loads.clear();
+        type(2, typed);
+        QCOMPARE(box(2)->currentIndex(), card - 1);
+        QCOMPARE(box(2)->currentText(), text);
+        QCOMPARE(form->layoutCards()[2], card);
+        QCOMPARE(label(2)->text(), text);
+        QCOMPARE(image(2)->picture().pixelColor(0, 0).red(), card);
+        QCOMPARE(!fx.loads.empty(), shown); // a rejected text shows nothing anew
+        QVERIFY(!form->alreadySaved());    // ... but still clears the saved mark
+        QCOMPARE(box(2)->count(), 36); // typed text never becomes an item
+        verifyCounted(0);
+    }
+
+    void arrowKeyStepsThroughTheCards()
+    {
+        form->show();
+        type(1, QStringLiteral("07"));
+        QTest::keyClick(box(1), Qt::Key_Down);
+        QCOMPARE(form->layoutCards()[1], 8);
+        QCOMPARE(label(1)->text(), QStringLiteral("08) Lijkkist"));
+        verifyCounted(0);
+    }
+
+    void typingIntoTheDeckBox_data()
+    {
+        QTest::addColumn<int>("startDeck");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("deck");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("T") << 0 << QStringLiteral("T") << 2 << int(Qt::WhatsThisCursor);
+        QTest::newRow("k, any case") << 0 << QStringLiteral("k") << 3 << int(Qt::ArrowCursor);
+        QTest::newRow("My") << 0 << QStringLiteral("My") << 1 << int(Qt::WhatsThisCursor);
+        QTest::newRow("begins no deck") << 4 << QStringLiteral("q") << 4 << int(Qt::ArrowCursor);
+        // The restored deck keeps the cursor of "no deck" until the next switch.
+        QTest::newRow("restored hint deck") << 1 << QStringLiteral("q") << 1 << int(Qt::ArrowCursor);
+    }
+
+    void typingIntoTheDeckBox()
+    {
+        QFETCH(int, startDeck);
+        QFETCH(QString, typed);
+        QFETCH(int, deck);
+        QFETCH(int, cursor);
+        form->show();
+        chooseCards(5, 12, 30);
+        chooseDeck(startDeck);
+        form->setAlreadySaved(true);
+        fx.loads.clear();
+        type(4, typed);
+        QCOMPARE(box(4)->currentIndex(), deck);
+        QCOMPARE(box(4)->currentText(), Text(catalogue::Decks[static_cast<size_t>(deck)].name));
+        QCOMPARE(form->deckOffset(), deck * 36);
+        QCOMPARE(int(image(1)->cursor().shape()), cursor);
+        QVERIFY(!form->alreadySaved());
+        // Every keystroke is a change, and each shows everything anew: three counts of nine pictures.
+        QCOMPARE(fx.loads.size(), size_t(27 * typed.size()));
+        QCOMPARE(image(3)->picture().pixelColor(0, 0).red(), deck * 36 + 30);
+    }
+
+    void comboSelectionByTheProgramRunsNoHandler()
+    {
+        form->show();
+        chooseCards(5, 12, 30);
+        const layout::PositionValues before = form->layoutCards();
+        form->setAlreadySaved(true);
+        fx.loads.clear();
+        box(1)->setCurrentIndex(20);
+        box(4)->setCurrentIndex(3);
+        QVERIFY(fx.loads.empty());
+        QCOMPARE(form->layoutCards(), before);
+        QCOMPARE(form->deckOffset(), 0);
+        QVERIFY(form->alreadySaved());
+        QCOMPARE(label(1)->text(), QStringLiteral("05) Boom"));
+    }
+
+    void radioItemSetByTheProgramRunsItsClickOnlyOnARealChange()
+    {
+        form->show();
+        chooseCards(5, 12, 30);
+        form->setRelabelAllowed(false);
+        blossomItem(1)->setChecked(true); // "Jaarkaart": year number 8 in 2024
+        QCOMPARE(form->blossomNumber(), 8);
+        QVERIFY(form->relabelAllowed());
+        verifyCounted(8);
+        fx.now = QDateTime(QDate(2025, 1, 1), QTime(0, 0)); // would give 9
+        fx.loads.clear();
+        blossomItem(1)->setChecked(true);
+        QVERIFY(fx.loads.empty());
+        QCOMPARE(form->blossomNumber(), 8);
+    }
+
+    void checkBoxSetByTheProgramRunsItsClick()
+    {
+        form->show();
+        chooseCards(1, 2, 3);
+        chooseDeck(2);
+        auto* isis = child<QCheckBox>("cbIsis");
+        isis->setChecked(true);
+        QCOMPARE(label(1)->text(), Text(catalogue::IsisTarotNames[1]));
+        QCOMPARE(LabelColour(label(10)), ui::Blue);
+        isis->setChecked(false);
+        QCOMPARE(label(1)->text(), QStringLiteral("01) Mercurius"));
+        QCOMPARE(LabelColour(label(1)), form->palette().color(QPalette::WindowText));
+    }
+
+    void cardChoiceReturnsTheBlossomChoiceToNone()
+    {
+        form->show();
+        chooseCards(5, 12, 30);
+        QTest::mouseClick(blossomItem(0), Qt::LeftButton); // "Toekomst" at 15 March 2024 14:45 gives 31
+        QCOMPARE(form->blossomNumber(), 31);
+        QCOMPARE(form->layoutCards()[4], 6);
+        verifyCounted(31);
+        type(2, QStringLiteral("13"));
+        QVERIFY(blossomItem(4)->isChecked());
+        QCOMPARE(form->blossomNumber(), 0);
+        verifyCounted(0);
+    }
+
+    void clockIsReadOncePerComputation()
+    {
+        form->show();
+        fx.clockReads = 0;
+        QTest::mouseClick(blossomItem(3), Qt::LeftButton);
+        QCOMPARE(fx.clockReads, 1);
+        QCOMPARE(form->blossomNumber(), 8 + 3 + 15);
+    }
+
+    void deckSwitchKeepsTheCardsAndTheBlossomChoice()
+    {
+        form->show();
+        chooseCards(5, 12, 30);
+        QTest::mouseClick(blossomItem(1), Qt::LeftButton);
+        fx.loads.clear();
+        chooseDeck(2);
+        QCOMPARE(box(1)->currentText(), QStringLiteral("05) Ogen"));
+        QCOMPARE(form->layoutCards()[1], 5);
+        QCOMPARE(form->layoutCards()[2], 12);
+        QCOMPARE(form->layoutCards()[3], 30);
+        QVERIFY(blossomItem(1)->isChecked());
+        QCOMPARE(form->blossomNumber(), 8);
+        verifyCounted(8);
+        for (int id : fx.loads)
+            QVERIFY2(id > 72 && id <= 108, qPrintable(QString::number(id)));
+        QCOMPARE(image(1)->toolTip(), QStringLiteral("De Hogepriester"));
+        QVERIFY(child<QWidget>("cbIsis")->isVisible());
+        QVERIFY(!child<QCheckBox>("cbIsis")->isChecked());
+        QVERIFY(child<QWidget>("Panel1")->isVisible());
+        QCOMPARE(child<QLabel>("lbmc")->text(),
+                 QStringLiteral("MC = ") + Text(catalogue::IsisNames[layout::ComputeMagicNumber(form->magicTerms(), false)]));
+    }
+
+    void magicCardFollowsTheLayout_data()
+    {
+        QTest::addColumn<int>("deck");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("LeNormand") << 0 << QStringLiteral("MC = 10) Zeisen");
+        QTest::newRow("mystic names the hint") << 1 << QStringLiteral("MC = ") + Text(catalogue::MysticHints[10]);
+        QTest::newRow("Petit") << 6 << QStringLiteral("MC = ") + Text(catalogue::PetitNames[10]);
+    }
+
+    void magicCardFollowsTheLayout()
+    {
+        QFETCH(int, deck);
+        QFETCH(QString, caption);
+        form->show();
+        chooseCards(5, 12, 30);
+        if (deck != 0)
+            chooseDeck(deck);
+        QString signalled;
+        QImage picture;
+        connect(form.get(), &TForm1::magicCardChanged, this, [&](const QImage& p, const QString& name) {
+            picture = p;
+            signalled = name;
+        });
+        type(3, QStringLiteral("30")); // the same card again: a full count
+        QCOMPARE(form->magicNumber(), 10);
+        QCOMPARE(child<QLabel>("lbmc")->text(), caption);
+        QCOMPARE(QStringLiteral("MC = ") + signalled, caption);
+        QCOMPARE(picture.pixelColor(0, 0).red(), deck * 36 + 10);
+    }
+
+    void captionsAndHintsFollowTheDeck_data()
+    {
+        QTest::addColumn<int>("deck");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("LeNormand") << 0 << QStringLiteral("05) Boom") << QString();
+        QTest::newRow("Mystiek") << 1 << Text(catalogue::MysticHints[5]) << QStringLiteral("05) Boom");
+        QTest::newRow("ISIS") << 2 << QStringLiteral("05) Ogen") << QStringLiteral("De Hogepriester");
+        QTest::newRow("Kipper") << 3 << QStringLiteral("05) Goede Man") << QString();
+        QTest::newRow("Zigeuner") << 4 << Text(catalogue::ZigeunerNames[5]) << QString();
+        QTest::newRow("Lorelei") << 5 << Text(catalogue::LoreleiNames[5]) << QString();
+        QTest::newRow("Petit") << 6 << Text(catalogue::PetitNames[5]) << QString();
+    }
+
+    void captionsAndHintsFollowTheDeck()
+    {
+        QFETCH(int, deck);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        form->show();
+        chooseCards(5, 1, 36); // position 6 is 1 + 36 = card 1, position 5 is 5 + 1 = 6
+        chooseDeck(deck);
+        QCOMPARE(label(1)->text(), caption);
+        QCOMPARE(image(1)->toolTip(), hint);
+        const catalogue::Deck& d = catalogue::Decks[static_cast<size_t>(deck)];
+        for (int p = 4; p <= 10; ++p) {
+            const int card = form->layoutCards()[p];
+            QCOMPARE(label(p)->text(), Text((*d.captionTable)[card]));
+            QCOMPARE(image(p)->toolTip(), d.hintTable ? Text((*d.hintTable)[card]) : QString());
+        }
+    }
+
+    void keywordButtonsShowOnlyWhereTheyServe_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("0 to 2 keeps them") << 0 << 2 << true;
+        QTest::newRow("3 to 2 keeps them hidden") << 3 << 2 << false;
+        QTest::newRow("0 to 1 hides") << 0 << 1 << false;
+        QTest::newRow("0 to 6 hides") << 0 << 6 << false;
+        QTest::newRow("5 to 0 shows") << 5 << 0 << true;
+    }
+
+    void keywordButtonsShowOnlyWhereTheyServe()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, visible);
+        form->show();
+        chooseDeck(from);
+        chooseDeck(to);
+        QCOMPARE(child<QWidget>("btTrefwoord")->isVisible(), visible);
+        QCOMPARE(child<QWidget>("btReset")->isVisible(), visible);
+        QCOMPARE(child<QWidget>("cbIsis")->isVisible(), to == 2);
+        QCOMPARE(child<QWidget>("Panel1")->isVisible(), to == 2);
+    }
+
+    void keywordModeSurvivesACountNoChoiceStarted()
+    {
+        form->show();
+        chooseCards(7, 7, 20);
+        QTest::mouseClick(blossomItem(5), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>("btTrefwoord"), Qt::LeftButton);
+        QVERIFY(!form->relabelAllowed());
+        QStringList keywords;
+        for (int p = 1; p <= 10; ++p) {
+            const int card = form->layoutCards()[p];
+            QStringList allowed;
+            for (int k = 1; k <= catalogue::KeywordCount; ++k)
+                allowed << Text(catalogue::CardKeywords.at(card, k));
+            QVERIFY2(allowed.contains(label(p)->text()), qPrintable(label(p)->text()));
+            QCOMPARE(LabelColour(label(p)), ui::Blue);
+            keywords << label(p)->text();
+        }
+        QTest::keyClicks(edGetal(), QStringLiteral("7")); // "Getal:" is selected already
+        QCOMPARE(form->blossomNumber(), 7);
+        for (int p = 1; p <= 3; ++p)
+            QCOMPARE(label(p)->text(), keywords[p - 1]);
+        for (int p = 4; p <= 10; ++p)
+            QCOMPARE(label(p)->text(), Text(catalogue::LenormandNames[form->layoutCards()[p]]));
+        for (int p = 1; p <= 10; ++p)
+            QCOMPARE(LabelColour(label(p)), ui::Blue);
+        // Another blossom item opens relabelling: names in the normal colour everywhere.
+        QTest::mouseClick(blossomItem(1), Qt::LeftButton);
+        for (int p = 1; p <= 10; ++p) {
+            QCOMPARE(label(p)->text(), Text(catalogue::LenormandNames[form->layoutCards()[p]]));
+            QCOMPARE(LabelColour(label(p)), form->palette().color(QPalette::WindowText));
+        }
+    }
+
+    void namesResetEndsKeywordMode()
+    {
+        form->show();
+        chooseCards(1, 2, 3);
+        QTest::mouseClick(child<QPushButton>("btTrefwoord"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>("btReset"), Qt::LeftButton);
+        QVERIFY(!form->relabelAllowed());
+        for (int p = 1; p <= 10; ++p) {
+            QCOMPARE(label(p)->text(), Text(catalogue::LenormandNames[form->layoutCards()[p]]));
+            QCOMPARE(LabelColour(label(p)), form->palette().color(QPalette::WindowText));
+        }
+    }
+
+    void keywordsOnAnotherDeckAreRefused()
+    {
+        form->show();
+        chooseCards(1, 2, 3);
+        chooseDeck(2); // the button stays visible after a switch from deck 0
+        fx.messages.clear();
+        QTest::mouseClick(child<QPushButton>("btTrefwoord"), Qt::LeftButton);
+        QCOMPARE(fx.messages, std::vector<QString>{QStringLiteral("Alleen voor Lenormand kaartjes")});
+        QCOMPARE(label(1)->text(), QStringLiteral("01) Mercurius"));
+    }
+
+    void isisToggleIsResetByACount()
+    {
+        form->show();
+        chooseCards(1, 2, 3);
+        chooseDeck(2);
+        QTest::mouseClick(child<QCheckBox>("cbIsis"), Qt::LeftButton);
+        QVERIFY(child<QCheckBox>("cbIsis")->isChecked());
+        QCOMPARE(label(1)->text(), Text(catalogue::IsisTarotNames[1]));
+        type(1, QStringLiteral("04"));
+        QVERIFY(!child<QCheckBox>("cbIsis")->isChecked());
+        for (int p = 1; p <= 10; ++p) {
+            QCOMPARE(label(p)->text(), Text(catalogue::IsisNames[form->layoutCards()[p]]));
+            QCOMPARE(LabelColour(label(p)), form->palette().color(QPalette::WindowText));
+        }
+    }
+
+    void ownNumberIsTypedAndKept()
+    {
+        form->show();
+        chooseCards(5, 12, 30);
+        QTest::mouseClick(edGetal(), Qt::LeftButton); // shows "0": emptied, "Getal:" with 0
+        QVERIFY(edGetal()->text().isEmpty());
+        QVERIFY(blossomItem(5)->isChecked());
+        QCOMPARE(form->blossomNumber(), 0);
+        QTest::mouseClick(blossomItem(0), Qt::LeftButton);
+        QTest::keyClicks(edGetal(), QStringLiteral("7"));
+        QVERIFY(blossomItem(5)->isChecked());
+        QCOMPARE(form->blossomNumber(), 7);
+        verifyCounted(7);
+        QTest::keyClick(edGetal(), Qt::Key_Backspace); // an empty field keeps the number
+        QCOMPARE(form->ownNumber(), 7);
+        QCOMPARE(form->blossomNumber(), 7);
+        QTest::keyClicks(edGetal(), QStringLiteral("0079x-"));
+        QCOMPARE(edGetal()->text(), QStringLiteral("007"));
+        QCOMPARE(form->ownNumber(), 7);
+        QTest::mouseClick(edGetal(), Qt::LeftButton); // not 0: the click changes nothing
+        QCOMPARE(edGetal()->text(), QStringLiteral("007"));
+    }
+
+    void pastedTextThatIsNoNumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("minus sign") << QStringLiteral("-5");
+        QTest::newRow("letters") << QStringLiteral("abc");
+        QTest::newRow("digits and a letter") << QStringLiteral("1a");
+        QTest::newRow("blank") << QStringLiteral(" 4");
+    }
+
+    void pastedTextThatIsNoNumberIsRefused()
+    {
+        QFETCH(QString, pasted);
+        form->show();
+        chooseCards(5, 12, 30);
+        edGetal()->selectAll();
+        QTest::keyClicks(edGetal(), QStringLiteral("12"));
+        QTest::mouseClick(blossomItem(1), Qt::LeftButton);
+        const layout::PositionValues before = form->layoutCards();
+        fx.loads.clear();
+        fx.messages.clear();
+        QApplication::clipboard()->setText(pasted);
+        edGetal()->selectAll();
+        QTest::keyClick(edGetal(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fx.messages.size(), size_t(1));
+        QVERIFY(fx.messages.front().contains(pasted));
+        QVERIFY(fx.messages.front().contains(QStringLiteral("0 tot en met 999")));
+        QCOMPARE(edGetal()->text(), QStringLiteral("12"));
+        QCOMPARE(form->ownNumber(), 12);
+        QVERIFY(blossomItem(1)->isChecked());
+        QCOMPARE(form->blossomNumber(), 8);
+        QCOMPARE(form->layoutCards(), before);
+        QVERIFY(fx.loads.empty());
+    }
+
+    void pastedNumberIsTaken()
+    {
+        form->show();
+        QApplication::clipboard()->setText(QStringLiteral("999"));
+        edGetal()->selectAll();
+        QTest::keyClick(edGetal(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->blossomNumber(), 999);
+        verifyCounted(999);
+    }
+
+    void missingPictureIsReportedOncePerLoad()
+    {
+        fx.missing = {5};
+        form->show();
+        type(1, QStringLiteral("07"));
+        fx.loads.clear();
+        fx.messages.clear();
+        type(1, QStringLiteral("05"));
+        const auto failed = std::count(fx.loads.begin(), fx.loads.end(), 5);
+        QVERIFY(failed >= 1);
+        QCOMPARE(fx.messages.size(), size_t(failed));
+        for (const QString& m : fx.messages)
+            QCOMPARE(m, QStringLiteral("Deze Kaart Bestaat Niet!"));
+        QVERIFY(image(1)->picture().isNull());
+        QCOMPARE(label(1)->text(), QStringLiteral("05) Boom"));
+        verifyCounted(0); // the program goes on
+    }
+
+    void missingPictureShowsAModalMessage()
+    {
+        form.reset();
+        fx = FormFixture{};
+        ui::FormServices services = fx.services();
+        services.showMessage = ui::DefaultFormServices().showMessage;
+        form = std::make_unique<TForm1>(services);
+        form->show();
+        type(1, QStringLiteral("07"));
+        fx.missing = {7};
+        QStringList seen;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen << box->windowTitle() + QLatin1Char('|') + box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        answer.start(10);
+        type(2, QStringLiteral("07")); // positions 1 and 2 show card 7: two failed loads at least
+        answer.stop();
+        const auto failed = std::count(fx.loads.begin(), fx.loads.end(), 7) - 1; // less the one before
+        QCOMPARE(seen.size(), int(failed));
+        QVERIFY(seen.size() >= 1);
+        QCOMPARE(seen.front(), QStringLiteral("Velomira36|Deze Kaart Bestaat Niet!"));
+        QVERIFY(image(2)->picture().isNull());
+    }
+
+    void picturesAreCentredAndShrunk_data()
+    {
+        QTest::addColumn<int>("deck");
+        QTest::addColumn<QRect>("shown");
+        QTest::newRow("92x148 fits the height") << 0 << QRect(4, 0, 90, 144);
+        QTest::newRow("102x144 fits the width") << 4 << QRect(0, 3, 98, 138);
+        QTest::newRow("96x144 at its own size") << 2 << QRect(1, 0, 96, 144);
+    }
+
+    void picturesAreCentredAndShrunk()
+    {
+        QFETCH(int, deck);
+        QFETCH(QRect, shown);
+        form->show();
+        chooseDeck(deck);
+        QCOMPARE(image(1)->size(), QSize(98, 144));
+        QCOMPARE(image(1)->pictureRect(), shown);
+        const QImage grabbed = image(1)->grab().toImage();
+        const QColor inside = grabbed.pixelColor(shown.center());
+        QCOMPARE(inside.green(), 40); // the picture's own colour
+        if (shown.left() > 0)
+            QVERIFY(grabbed.pixelColor(0, 72).green() != 40);
+    }
+
+    void fitPictureRule_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("smaller stays its size") << QSize(50, 60) << QRect(24, 42, 50, 60);
+        QTest::newRow("too high") << QSize(92, 148) << QRect(4, 0, 90, 144);
+        QTest::newRow("too wide") << QSize(196, 100) << QRect(0, 47, 98, 50);
+        QTest::newRow("exact") << QSize(98, 144) << QRect(0, 0, 98, 144);
+        QTest::newRow("empty") << QSize(0, 0) << QRect();
+    }
+
+    void fitPictureRule()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QRect, expected);
+        QCOMPARE(ui::FitPicture(picture, QSize(98, 144)), expected);
+    }
+
+    void windowPlacement_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("1366x768") << QSize(1366, 768) << QPoint(450, 29);
+        QTest::newRow("709 high") << QSize(1366, 709) << QPoint(0, 0);
+        QTest::newRow("exactly 710 high") << QSize(800, 710) << QPoint(167, 0);
+        QTest::newRow("odd sizes round down") << QSize(1921, 1081) << QPoint(727, 185);
+    }
+
+    void windowPlacement()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, place);
+        QCOMPARE(ui::MainWindowPlace(screen), place);
+    }
+
+    void drawGivesThreeDifferentCards()
+    {
+        std::set<std::array<int, 3>> seen;
+        for (std::uint64_t seed = 0; seed < 3000; ++seed) {
+            layout::DrawGenerator generator(seed);
+            const layout::DrawnCards d = layout::DrawThreeCards(generator);
+            QVERIFY(d.a >= 1 && d.a <= 36 && d.b >= 1 && d.b <= 36 && d.c >= 1 && d.c <= 36);
+            QVERIFY(d.a != d.b && d.b != d.c && d.a != d.c);
+            seen.insert({d.a, d.b, d.c});
+        }
+        QVERIFY(seen.size() > 2500); // seeds that differ give draws that differ
+    }
+
+    void windowFontsAreTheWindowsLookAlikes()
+    {
+        QCOMPARE(QFontInfo(ui::PixelFont(QStringLiteral("Tahoma"), 13)).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(QFontInfo(ui::PixelFont(QStringLiteral("Tahoma"), 12, true)).bold(), true);
+        QCOMPARE(QFontInfo(ui::PixelFont(QStringLiteral("MS Sans Serif"), 11)).family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(QFontInfo(form->font()).pixelSize(), 13);
+    }
+};
+
+QTEST_MAIN(TestVelomira)
+#include "tst_velomira.moc"

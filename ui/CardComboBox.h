@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QComboBox>
+
+namespace ui {
+
+/// An editable list box that completes a typed prefix to the first item that
+/// begins with it. `userChanged` tells of every choice the user makes, by the
+/// list, the arrow keys or typing; a selection made by the program is silent.
+/// A typed text that begins no item leaves the box without a valid item (index
+/// -1) for the handler to put right.
+class CardComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit CardComboBox(QWidget* parent = nullptr);
+
+    /// Replaces the items; afterwards no item is selected.
+    void replaceItems(const QStringList& items);
+
+signals:
+    void userChanged();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void onTextEdited(const QString& text);
+
+    QString m_lastTyped;
+};
+
+} // namespace ui

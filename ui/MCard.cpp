@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/MCard.h"
+
+#include "ui/Theme.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+
+namespace ui {
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("Magic Card"));
+    setFixedSize(139, 194);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Teal);
+    setPalette(palette);
+
+    MagicIcon = new QLabel(this);
+    MagicIcon->setObjectName(QStringLiteral("MagicIcon"));
+    MagicIcon->setGeometry(23, 11, 92, 153);
+
+    lblMagic = new QLabel(QStringLiteral("Kaart"), this);
+    lblMagic->setObjectName(QStringLiteral("lblMagic"));
+    lblMagic->setGeometry(9, 168, 120, 16);
+    lblMagic->setAlignment(Qt::AlignCenter);
+    lblMagic->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
+    QPalette yellow = lblMagic->palette();
+    yellow.setColor(QPalette::WindowText, Yellow);
+    lblMagic->setPalette(yellow);
+}
+
+void TAboutBox::showWindow()
+{
+    if (!m_placed) {
+        m_placed = true;
+        move(920, 436);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TAboutBox::showMagicCard(const QImage& picture, const QString& name)
+{
+    if (picture.isNull()) {
+        MagicIcon->clear();
+    } else {
+        MagicIcon->setPixmap(QPixmap::fromImage(picture));
+        // The picture view takes the picture's size; centred, so narrow decks do not lean left.
+        MagicIcon->setGeometry((width() - picture.width()) / 2, 11, picture.width(), picture.height());
+    }
+    lblMagic->setText(name);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace ui

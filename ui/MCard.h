@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace ui {
+
+/// The Magic card window: the picture and name of the eleventh card. It only
+/// shows what the main window tells it; closing it hides it.
+class TAboutBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    /// Shows the window, or brings it to the front when it is open already.
+    void showWindow();
+    void showMagicCard(const QImage& picture, const QString& name);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* MagicIcon;
+    QLabel* lblMagic;
+    bool m_placed = false;
+};
+
+} // namespace ui

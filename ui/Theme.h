@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+// The fonts and colours the windows are drawn with.
+namespace ui {
+
+inline const QColor Lilac{201, 179, 204};
+inline const QColor LightLilac{219, 204, 221};
+inline const QColor Purple{128, 0, 128};
+inline const QColor Olive{128, 128, 0};
+inline const QColor Blue{0, 0, 255};
+inline const QColor Teal{0, 128, 128};
+inline const QColor Yellow{255, 255, 0};
+
+/// Makes Tahoma and "MS Sans Serif" known to Qt: their look-alikes lie where
+/// fontconfig does not search. Safe to call more than once.
+void LoadFonts();
+
+/// A font by family and pixel height, so sizes do not follow the screen's dpi.
+QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
+
+} // namespace ui

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/Velomira.h"
+
+namespace ui {
+
+class TAboutBox;
+class THelpInf;
+class TVerleden;
+class TAnalyseBox;
+
+/// The program: its five windows, created in their order and wired together.
+class Velomira36 {
+public:
+    explicit Velomira36(FormServices services = DefaultFormServices());
+    ~Velomira36();
+    Velomira36(const Velomira36&) = delete;
+    Velomira36& operator=(const Velomira36&) = delete;
+
+    /// Shows the main window only; its first showing draws the first layout.
+    void show();
+
+    TForm1* Form1;
+    TAboutBox* AboutBox;
+    THelpInf* HelpInf;
+    TVerleden* Verleden;
+    TAnalyseBox* AnalyseBox;
+};
+
+} // namespace ui
