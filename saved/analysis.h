@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "saved/list_file.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+// Counting how often each card of the first deck was chosen, and the list
+// of 36 entries that shows it.
+namespace saved {
+
+struct CardCounts {
+    std::array<int, 36> perCard{}; // entry 0 is card 1
+    int lines = 0;                 // first-deck lines counted (of the year, with a year)
+    int operator[](int card) const { return perCard[card - 1]; }
+    friend bool operator==(const CardCounts&, const CardCounts&) = default;
+};
+
+/// Counts lines one at a time: all 36 cards in one pass. A line counts when
+/// it holds "[0]" anywhere and, with a year, has that year at characters 8
+/// and 9; it adds 1 to each card among its three, however often chosen.
+class CardCounter {
+public:
+    explicit CardCounter(std::optional<QString> year = std::nullopt);
+    void add(QStringView line);
+    const CardCounts& counts() const { return m_counts; }
+
+private:
+    std::optional<QString> m_year;
+    CardCounts m_counts;
+};
+
+CardCounts countFirstDeckCards(const QStringList& lines, const std::optional<QString>& year = std::nullopt);
+/// The same over a decoded file, without a string for each line.
+CardCounts countFirstDeckText(QStringView fileText, const std::optional<QString>& year = std::nullopt);
+
+struct AnalysisOutcome {
+    bool listExists = false; // false: the window keeps its entries
+    CardCounts counts;
+    std::optional<FileError> error;
+};
+
+/// CountAllYears (no year) and CountYear over LayoutListFile, read in one go.
+AnalysisOutcome analyseListFile(const QString& listPath, const std::optional<QString>& year = std::nullopt);
+
+enum class AnalysisFormat {
+    Standard,     // "Standaard":           " 12 x Ruiter"
+    ShowNumbers,  // "Toon Kaartnummers":   " 12 x 01) Ruiter"
+    SortByNumber, // "Sorteer Kaartnummer": "01) Ruiter x 12"
+};
+
+/// The first deck's names: LenormandPlainNames and LenormandNames, card 1 first.
+struct CardNames {
+    std::array<QString, 36> plain;
+    std::array<QString, 36> numbered;
+};
+
+/// A count right-aligned with blanks to three characters; more digits, no blank.
+QString countField(int count);
+
+/// The 36 entries in the order the list shows them: by count, then by the
+/// entry's text (Standard, ShowNumbers), or by the text alone (SortByNumber).
+/// Counts of four and more digits still sort by their value.
+QStringList analysisEntries(const CardCounts& counts, AnalysisFormat format, const CardNames& names);
+
+/// The list's order of texts: a blank before other signs, those before a
+/// digit, a digit before a letter, letters without regard to case or accent;
+/// equal texts so far are told apart by case and then by code.
+int compareListText(QStringView a, QStringView b);
+
+/// "01) xxxxxxxxxxxxxxxx" .. "36) xxxxxxxxxxxxxxxx", shown before the first count.
+QStringList placeholderEntries();
+
+/// "Aantal Lenormand Vragen: " followed by the count.
+QString analysisCountCaption(qsizetype count);
+
+/// The caption of the year button when no year is in force.
+inline constexpr QStringView NoYearCaption = u"Filter Jaar";
+
+/// The answer of the year dialog.
+struct YearAnswer {
+    enum class Kind { AllYears, Year, NotANumber } kind = Kind::AllYears;
+    QString year; // two digits for Kind::Year; the answer as typed for NotANumber
+};
+
+/// An empty or blank answer means all years; a number gives its last two
+/// digits, a one-digit number a leading zero (2024 gives "24", 5 gives "05");
+/// anything else is not a year.
+YearAnswer parseYearAnswer(const QString& answer);
+
+struct YearStep {
+    QString year; // two digits; empty when the caption is not a number
+    bool ok() const { return !year.isEmpty(); }
+};
+
+/// "<<<" (-1) and ">>>" (+1): the next year within 00..99, two digits,
+/// wrapping round (00 "<<<" gives 99, 99 ">>>" gives 00) as two-digit years do.
+YearStep stepYear(QStringView caption, int delta);
+
+} // namespace saved

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "saved/layout_line.h"
+
+#include "saved/text_codec.h"
+
+namespace saved {
+
+namespace {
+
+void appendTwoDigits(QString& out, int value)
+{
+    out += QChar(u'0' + value / 10 % 10);
+    out += QChar(u'0' + value % 10);
+}
+
+bool breaksLine(char16_t c)
+{
+    return c < 0x20 || c == 0x7F || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+} // namespace
+
+QString formatSaveDate(QDate date)
+{
+    static constexpr const char16_t* months[] = {u"jan", u"feb", u"mrt", u"apr", u"mei", u"jun",
+                                                 u"jul", u"aug", u"sep", u"okt", u"nov", u"dec"};
+    Q_ASSERT(date.isValid());
+    if (!date.isValid())
+        return QString();
+    QString out;
+    out.reserve(9);
+    appendTwoDigits(out, date.day());
+    out += u'.';
+    out += QStringView(months[date.month() - 1]);
+    out += u'.';
+    const int year = date.year() % 100;
+    appendTwoDigits(out, year < 0 ? -year : year);
+    return out;
+}
+
+QString oneLineText(QString text)
+{
+    for (QChar& c : text) {
+        if (breaksLine(c.unicode()))
+            c = u' ';
+    }
+    return text;
+}
+
+QString savedRemark(const QString& typed)
+{
+    QString remark = oneLineText(typed);
+    qsizetype characters = 0;
+    qsizetype i = 0;
+    while (i < remark.size() && characters < RemarkLimit) {
+        i += remark[i].isHighSurrogate() && i + 1 < remark.size() && remark[i + 1].isLowSurrogate() ? 2 : 1;
+        ++characters;
+    }
+    remark.truncate(i);
+    if (remark.isEmpty())
+        return QStringLiteral("...");
+    return storableText(remark);
+}
+
+QString proposedRemark(const std::array<QString, 3>& captions)
+{
+    QString out;
+    for (size_t i = 0; i < captions.size(); ++i) {
+        const QString& caption = captions[i];
+        if (i > 0)
+            out += u',';
+        const bool numbered = caption.size() >= 3 && caption[2] == u')';
+        out += numbered ? QStringView(caption).sliced(qMin<qsizetype>(4, caption.size())) : QStringView(caption);
+    }
+    return out;
+}
+
+QString composeLayoutLine(QDate date, const QString& typedRemark, int deckIndex, const ChosenCards& cards)
+{
+    Q_ASSERT(deckIndex >= 0 && deckIndex <= 6);
+    QString line = formatSaveDate(date);
+    line += u" (";
+    line += savedRemark(typedRemark);
+    line += u") [";
+    line += QChar(u'0' + deckIndex);
+    line += u']';
+    for (int card : cards) {
+        Q_ASSERT(card >= 1 && card <= 36);
+        line += u' ';
+        appendTwoDigits(line, card);
+    }
+    return line;
+}
+
+} // namespace saved

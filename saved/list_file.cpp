@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "saved/list_file.h"
+
+#include "saved/text_codec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace saved {
+
+namespace {
+
+FileError errorFor(const QString& path, const QString& text)
+{
+    return FileError{QFileInfo(path).fileName(), text};
+}
+
+// Qt words a directory differently for reading and writing; the system's own
+// text reads the same in both.
+std::optional<FileError> directoryError(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return errorFor(path, qt_error_string(EISDIR));
+    return std::nullopt;
+}
+
+} // namespace
+
+ListFiles ListFiles::in(const QDir& folder)
+{
+    return ListFiles{folder.filePath(LayoutListFile.toString()), folder.filePath(LayoutBackupFile.toString())};
+}
+
+FileText readListText(const QString& path)
+{
+    FileText out;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return out;
+    out.exists = true;
+    if (auto error = directoryError(path)) {
+        out.error = error;
+        return out;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.error = errorFor(path, file.errorString());
+        return out;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        out.error = errorFor(path, file.errorString());
+        return out;
+    }
+    out.text = decodeListBytes(bytes);
+    return out;
+}
+
+ReadResult readListFile(const QString& path)
+{
+    FileText text = readListText(path);
+    ReadResult out;
+    out.exists = text.exists;
+    out.error = std::move(text.error);
+    if (!out.error)
+        out.lines = splitLines(text.text);
+    return out;
+}
+
+EncodedText encodeList(const QStringList& lines)
+{
+    return encodeWindows1252(joinLines(lines));
+}
+
+WriteResult writeListFile(const QString& path, const QStringList& lines)
+{
+    return writeEncodedList(path, encodeList(lines));
+}
+
+WriteResult writeEncodedList(const QString& path, const EncodedText& encoded)
+{
+    WriteResult out;
+    out.substituted = encoded.substituted;
+    if (auto error = directoryError(path)) {
+        out.error = error;
+        return out;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        out.error = errorFor(path, file.errorString());
+        return out;
+    }
+    // An unfinished QSaveFile is discarded when it goes out of scope, so the old file stays.
+    if (file.write(encoded.bytes) != encoded.bytes.size() || !file.commit())
+        out.error = errorFor(path, file.errorString());
+    return out;
+}
+
+std::optional<FileError> removeListFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.remove())
+        return errorFor(path, file.errorString());
+    return std::nullopt;
+}
+
+} // namespace saved

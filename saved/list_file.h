@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "saved/text_codec.h"
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// Reading and writing the list files whole.
+namespace saved {
+
+inline constexpr QStringView LayoutListFile = u"VelomiraLijst.txt";
+inline constexpr QStringView LayoutBackupFile = u"VelomiraLijst.bak";
+
+/// The two files of one folder; the program uses the current working directory.
+struct ListFiles {
+    QString listPath;
+    QString backupPath;
+    static ListFiles in(const QDir& folder);
+};
+
+/// A file that could not be read or written: "VelomiraLijst.txt: Is a directory".
+struct FileError {
+    QString fileName; // the name without its folder
+    QString text;
+    QString message() const { return fileName + QStringLiteral(": ") + text; }
+};
+
+struct ReadResult {
+    QStringList lines;
+    bool exists = false; // a missing file is an empty list, and not an error
+    std::optional<FileError> error;
+};
+
+/// The whole-file reader.
+ReadResult readListFile(const QString& path);
+
+struct FileText {
+    QString text; // decoded in one go; split it with forEachLine
+    bool exists = false;
+    std::optional<FileError> error;
+};
+
+/// The line-by-line reader's source: the decoded file, so a caller walks its
+/// lines with forEachLine without a string for each line. It splits into
+/// exactly the lines readListFile gives.
+FileText readListText(const QString& path);
+
+struct WriteResult {
+    std::optional<FileError> error;
+    bool substituted = false; // some character became "?": re-read to see the file's lines
+};
+
+/// Replaces the file whole and atomically: Windows-1252, CR LF after every
+/// line, no byte-order mark, 0 bytes for no lines. On an error the file as it
+/// was stays untouched.
+WriteResult writeListFile(const QString& path, const QStringList& lines);
+
+/// The bytes writeListFile writes, to write the same list to two files
+/// without encoding it twice.
+EncodedText encodeList(const QStringList& lines);
+WriteResult writeEncodedList(const QString& path, const EncodedText& encoded);
+
+/// Deletes a file if it exists.
+std::optional<FileError> removeListFile(const QString& path);
+
+} // namespace saved

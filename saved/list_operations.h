@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "saved/reading_rules.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// What the history window does to its list, without the window: it shows
+// the results of these functions and writes the files through list_protocol.h.
+namespace saved {
+
+/// DeckFilter: 1..7 the lines of DeckTag "[0]".."[6]", 8 all lines, 0 the list as it is.
+inline constexpr int KeepListFilter = 0;
+inline constexpr int AllLinesFilter = 8;
+
+/// The lines a DeckFilter of 1..8 shows, in file order, found in one pass.
+QStringList linesForDeckFilter(const QStringList& lines, int deckFilter);
+
+/// "Aantal Lenormand: 3" .. "Totaal Aantal Vragen: 9" for a DeckFilter of 1..8.
+QString deckFilterCaption(int deckFilter, qsizetype count);
+/// After opening the whole list or a restore: "Totaal aantal vragen: 9".
+QString wholeListCaption(qsizetype count);
+/// After a deletion or clearing: "Aantal vragen: 9".
+QString changedListCaption(qsizetype count);
+/// After a search: "<< No Matches >>" or "Aantal Matches: 2".
+QString searchCountCaption(qsizetype matches);
+/// "Zoekop: " followed by the search text.
+QString searchTermCaption(QStringView text);
+
+/// The clipboard text of a list: every line followed by CR LF.
+QString clipboardText(const QStringList& lines);
+
+/// The list box as the window shows it.
+struct HistoryView {
+    QStringList lines;
+    QList<qsizetype> selectedRows; // rows of lines, any order
+    qsizetype currentRow = -1;     // -1: no current line (an empty list)
+    bool showsAllLines = true;     // "<< Alles >>" chosen, so lines is the whole file
+};
+
+/// "Wis Selectie": the view switches to all lines, the line of the file
+/// equal to the current line (the last of equal ones) joins the selection.
+/// From a deck view that leaves exactly that line; from "<< Alles >>" it
+/// adds to what the user selected.
+struct DeletePlan {
+    bool listWasEmpty = false;    // nothing happens, not even the switch to all lines
+    QStringList lines;            // the whole list the window now shows; the backup gets these
+    QList<qsizetype> rows;        // sorted rows of lines to delete; empty: nothing to ask
+    qsizetype locatedLine = 0;    // LocatedLine, 1-based, 0 for none
+    QStringList remaining;        // lines without rows
+    bool needsConfirmation() const { return !rows.isEmpty(); }
+};
+
+/// fileLines are the lines of LayoutListFile now (none when it is missing).
+DeletePlan planDeleteSelection(const HistoryView& view, const QStringList& fileLines);
+
+/// "Bewerk Opm.": the current line is located in the file and the window
+/// opens on the whole list with that line as its only selected line.
+struct EditPlan {
+    bool listWasEmpty = false;    // nothing happens
+    QStringList lines;            // what the window now shows (the whole file)
+    qsizetype row = -1;           // the line to edit; -1: not found, stop
+    RemarkResult remark;          // the dialog's text; tooShort: say so and stop
+    bool canEdit() const { return row >= 0 && !remark.tooShort; }
+};
+
+/// fileExists false: the window keeps its lines, and nothing is found.
+EditPlan planEditRemark(const HistoryView& view, const QStringList& fileLines, bool fileExists);
+
+/// The lines with the remark of plan.row replaced by the answer ("" gives "...").
+QStringList applyRemarkEdit(const EditPlan& plan, const QString& answer);
+
+/// The lines holding the text, case-sensitively, in order.
+QStringList searchLines(const QStringList& lines, QStringView text);
+/// The same over a decoded file, making a string only for the matches.
+QStringList searchText(QStringView fileText, QStringView text);
+
+} // namespace saved

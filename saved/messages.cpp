@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "saved/messages.h"
+
+namespace saved {
+
+QString cardCodeMessage(CardCodeError error, QStringView line)
+{
+    QString reason;
+    switch (error) {
+    case CardCodeError::None:
+        return QString();
+    case CardCodeError::TooShort:
+        reason = QStringLiteral("De regel is te kort voor een kaartcode.");
+        break;
+    case CardCodeError::NotANumber:
+        reason = QStringLiteral("Het spelnummer of een kaartnummer aan het eind van de regel is geen getal.");
+        break;
+    case CardCodeError::DeckOutOfRange:
+        reason = QStringLiteral("Het spelnummer moet 0 tot en met 6 zijn.");
+        break;
+    case CardCodeError::CardOutOfRange:
+        reason = QStringLiteral("Een kaartnummer moet 01 tot en met 36 zijn.");
+        break;
+    }
+    return QStringLiteral("Deze legging kan niet worden geopend:\n\n") + line.toString() + QStringLiteral("\n\n") + reason;
+}
+
+QString remarkTooShortMessage(QStringView line)
+{
+    return QStringLiteral("Deze regel is te kort om de omschrijving te bewerken:\n\n") + line.toString();
+}
+
+QString yearNotANumberMessage(QStringView text)
+{
+    return QStringLiteral("\"") + text.toString() + QStringLiteral("\" is geen geldig jaartal. Typ een jaar als 24 of 2024.");
+}
+
+QString noBackupMessage()
+{
+    return QStringLiteral("Niets Hersteld - VelomiraLijst.bak niet gevonden!");
+}
+
+} // namespace saved

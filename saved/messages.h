@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "saved/reading_rules.h"
+
+#include <QString>
+#include <QStringView>
+
+// Dutch messages for the refusals of the pure rules, for the windows to show.
+namespace saved {
+
+/// Why a line cannot be reopened, with the line itself.
+QString cardCodeMessage(CardCodeError error, QStringView line);
+
+/// A line too short to have a remark that can be edited.
+QString remarkTooShortMessage(QStringView line);
+
+/// A typed or stepped year that is not a number.
+QString yearNotANumberMessage(QStringView text);
+
+/// "Niets Hersteld - VelomiraLijst.bak niet gevonden!"
+QString noBackupMessage();
+
+} // namespace saved

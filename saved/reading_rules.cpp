@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "saved/reading_rules.h"
+
+#include "saved/text_codec.h"
+
+namespace saved {
+
+namespace {
+
+constexpr qsizetype RemarkStart = 11;
+constexpr qsizetype TailLength = 14;
+constexpr qsizetype CardWindow = 9;
+
+int digitValue(QChar c)
+{
+    return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1;
+}
+
+int twoDigits(QChar high, QChar low)
+{
+    const int h = digitValue(high);
+    const int l = digitValue(low);
+    return h < 0 || l < 0 ? -1 : h * 10 + l;
+}
+
+} // namespace
+
+CardCodeResult parseCardCode(QStringView line)
+{
+    CardCodeResult result;
+    if (line.size() < CardCodeLength) {
+        result.error = CardCodeError::TooShort;
+        return result;
+    }
+    const QStringView code = line.last(CardCodeLength);
+    const int deck = digitValue(code[0]);
+    const int cards[3] = {twoDigits(code[3], code[4]), twoDigits(code[6], code[7]), twoDigits(code[9], code[10])};
+    if (deck < 0 || cards[0] < 0 || cards[1] < 0 || cards[2] < 0)
+        result.error = CardCodeError::NotANumber;
+    else if (deck > 6)
+        result.error = CardCodeError::DeckOutOfRange;
+    else if (cards[0] < 1 || cards[0] > 36 || cards[1] < 1 || cards[1] > 36 || cards[2] < 1 || cards[2] > 36)
+        result.error = CardCodeError::CardOutOfRange;
+    else
+        result.code = CardCode{deck, {cards[0], cards[1], cards[2]}};
+    return result;
+}
+
+int deckOfLine(QStringView line)
+{
+    int best = -1;
+    for (qsizetype i = line.indexOf(u'['); i >= 0 && i + 2 < line.size(); i = line.indexOf(u'[', i + 1)) {
+        const int digit = digitValue(line[i + 1]);
+        if (digit >= 0 && digit <= 6 && line[i + 2] == u']' && (best < 0 || digit < best)) {
+            best = digit;
+            if (best == 0)
+                break;
+        }
+    }
+    return best;
+}
+
+bool isFirstDeckLine(QStringView line)
+{
+    for (qsizetype i = line.indexOf(u'['); i >= 0 && i + 2 < line.size(); i = line.indexOf(u'[', i + 1)) {
+        if (line[i + 1] == u'0' && line[i + 2] == u']')
+            return true;
+    }
+    return false;
+}
+
+CardSet cardsInLine(QStringView line)
+{
+    const QStringView window = line.size() > CardWindow ? line.last(CardWindow) : line;
+    CardSet set = 0;
+    for (qsizetype i = 0; i + 2 < window.size(); ++i) {
+        if (window[i] != u' ')
+            continue;
+        const int card = twoDigits(window[i + 1], window[i + 2]);
+        if (card >= 1 && card <= 36)
+            set |= CardSet(1) << card;
+    }
+    return set;
+}
+
+QStringView yearOfLine(QStringView line)
+{
+    if (line.size() <= 7)
+        return QStringView();
+    return line.sliced(7, qMin<qsizetype>(2, line.size() - 7));
+}
+
+RemarkResult remarkOfLine(QStringView line)
+{
+    if (line.size() < LineFrameLength)
+        return RemarkResult{QString(), true};
+    return RemarkResult{line.sliced(RemarkStart, line.size() - LineFrameLength).toString(), false};
+}
+
+RemarkResult replaceRemark(QStringView line, const QString& newRemark)
+{
+    if (line.size() < LineFrameLength)
+        return RemarkResult{line.toString(), true};
+    QString remark = storableText(oneLineText(newRemark));
+    if (remark.isEmpty())
+        remark = QStringLiteral("...");
+    QString out;
+    out.reserve(RemarkStart + remark.size() + TailLength);
+    out += line.first(RemarkStart);
+    out += remark;
+    out += line.last(TailLength);
+    return RemarkResult{out, false};
+}
+
+qsizetype locateLine(const QStringList& lines, QStringView wanted)
+{
+    for (qsizetype i = lines.size(); i > 0; --i) {
+        if (lines[i - 1] == wanted)
+            return i;
+    }
+    return 0;
+}
+
+} // namespace saved
+

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "saved/text_codec.h"
+
+#include <QStringDecoder>
+
+#include <array>
+#include <memory>
+
+namespace saved {
+
+namespace {
+
+constexpr char Windows1252[] = "windows-1252";
+
+} // namespace
+
+QString decodeListBytes(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3));
+    QStringDecoder decoder(Windows1252, QStringDecoder::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+namespace {
+
+// The byte of each character of U+0080..U+FFFF that Windows-1252 holds, -1
+// for the others. Taken from the ICU decoder, whose mapping round-trips all
+// 256 bytes, so encoding is its exact inverse. The converter itself is not
+// used for writing: for a character it cannot hold it writes the control
+// byte 0x1A, or nothing at all for an ignorable one such as U+200B.
+const std::array<qint16, 0x10000>& encodeTable()
+{
+    static const auto table = [] {
+        auto t = std::make_unique<std::array<qint16, 0x10000>>();
+        t->fill(-1);
+        QByteArray high;
+        for (int b = 0x80; b <= 0xFF; ++b)
+            high.append(char(b));
+        const QString chars = QStringDecoder(Windows1252, QStringDecoder::Flag::Stateless).decode(high);
+        Q_ASSERT(chars.size() == 0x80);
+        for (int i = 0; i < chars.size(); ++i)
+            (*t)[chars[i].unicode()] = qint16(0x80 + i);
+        return t;
+    }();
+    return *table;
+}
+
+} // namespace
+
+EncodedText encodeWindows1252(QStringView text)
+{
+    const auto& table = encodeTable();
+    EncodedText out;
+    out.bytes.resize(text.size());
+    char* dst = out.bytes.data();
+    qsizetype n = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            dst[n++] = char(c);
+            continue;
+        }
+        const qint16 byte = table[c];
+        if (byte >= 0) {
+            dst[n++] = char(byte);
+            continue;
+        }
+        // A surrogate pair is one character, so one "?".
+        if (QChar::isHighSurrogate(c) && i + 1 < size && text[i + 1].isLowSurrogate())
+            ++i;
+        dst[n++] = '?';
+        out.substituted = true;
+    }
+    out.bytes.truncate(n);
+    return out;
+}
+
+QString storableText(const QString& text)
+{
+    EncodedText encoded = encodeWindows1252(text);
+    if (!encoded.substituted)
+        return text;
+    return QStringDecoder(Windows1252, QStringDecoder::Flag::Stateless).decode(encoded.bytes);
+}
+
+QStringList splitLines(QStringView text)
+{
+    QStringList lines;
+    forEachLine(text, [&lines](QStringView line) { lines.append(line.toString()); });
+    return lines;
+}
+
+QString joinLines(const QStringList& lines)
+{
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    QString text;
+    text.reserve(size);
+    for (const QString& line : lines) {
+        text += line;
+        text += u"\r\n";
+    }
+    return text;
+}
+
+} // namespace saved

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "saved/list_file.h"
+#include "saved/text_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include "tests/saved/test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace saved;
+
+namespace {
+
+QString fixturePath(const char* name)
+{
+    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("data/") + QString::fromUtf8(name));
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class ListFileTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const char* name = "VelomiraLijst.txt") const { return dir.filePath(QString::fromUtf8(name)); }
+};
+
+} // namespace
+
+TEST_F(ListFileTest, EveryByteSurvivesALoadAndASave)
+{
+    const QByteArray original = readBytes(fixturePath("every_byte.txt"));
+    ASSERT_FALSE(original.isEmpty());
+    const ReadResult read = readListFile(fixturePath("every_byte.txt"));
+    ASSERT_FALSE(read.error);
+    ASSERT_EQ(read.lines.size(), 16);
+    EXPECT_EQ(read.lines[0].front(), u' ');
+    EXPECT_EQ(read.lines[13].back(), QChar(0xFF));
+    EXPECT_EQ(read.lines[6][0], QChar(0x20AC)); // 0x80 is the euro sign
+    EXPECT_EQ(read.lines[14], u16(u"05.mrt.24 (\u0081\u008D\u008F\u0090\u009D) [0] 12 05 33"));
+
+    const WriteResult written = writeListFile(path(), read.lines);
+    ASSERT_FALSE(written.error);
+    EXPECT_FALSE(written.substituted);
+    EXPECT_EQ(readBytes(path()), original);
+}
+
+TEST_F(ListFileTest, BothReadersSplitAlike)
+{
+    struct Row { const char* name; QByteArray bytes; QStringList lines; };
+    const Row rows[] = {
+        {"empty file", QByteArray(), {}},
+        {"CR LF", QByteArray("a\r\nb\r\n"), {u16(u"a"), u16(u"b")}},
+        {"bare LF", QByteArray("a\nb\n"), {u16(u"a"), u16(u"b")}},
+        {"mixed", QByteArray("a\r\nb\nc\r\n"), {u16(u"a"), u16(u"b"), u16(u"c")}},
+        {"no line end at the end", QByteArray("a\r\nb"), {u16(u"a"), u16(u"b")}},
+        {"lone CR stays in the line", QByteArray("a\rb\r\n"), {u16(u"a\rb")}},
+        {"CR after LF starts the next line", QByteArray("a\n\rb\r\n"), {u16(u"a"), u16(u"\rb")}},
+        {"empty line kept", QByteArray("a\r\n\r\nb\r\n"), {u16(u"a"), QString(), u16(u"b")}},
+        {"cut-off CR at the end", QByteArray("a\r\nb\r"), {u16(u"a"), u16(u"b")}},
+        {"only a line end", QByteArray("\r\n"), {QString()}},
+    };
+    for (const Row& r : rows) {
+        writeBytes(path(), r.bytes);
+        const ReadResult whole = readListFile(path());
+        ASSERT_FALSE(whole.error) << r.name;
+        EXPECT_TRUE(whole.exists) << r.name;
+        EXPECT_EQ(whole.lines, r.lines) << r.name;
+
+        const FileText text = readListText(path());
+        QStringList byLine;
+        forEachLine(text.text, [&byLine](QStringView line) { byLine.append(line.toString()); });
+        EXPECT_EQ(byLine, whole.lines) << r.name;
+    }
+}
+
+TEST_F(ListFileTest, WritesCrLfAfterEveryLineWithoutByteOrderMark)
+{
+    writeBytes(path(), QByteArray("\xEF\xBB\xBF" "05.mrt.24 (caf\xC3\xA9 \xE4\xB8\xAD) [0] 12 05 33\n14.dec.23 (...) [1] 24 09 26"));
+    const ReadResult read = readListFile(path());
+    ASSERT_EQ(read.lines.size(), 2);
+    EXPECT_EQ(read.lines[0], u16(u"05.mrt.24 (caf\u00E9 \u4E2D) [0] 12 05 33"));
+
+    const WriteResult written = writeListFile(path(), read.lines);
+    ASSERT_FALSE(written.error);
+    EXPECT_TRUE(written.substituted);
+    EXPECT_EQ(readBytes(path()), QByteArray("05.mrt.24 (caf\xE9 ?) [0] 12 05 33\r\n14.dec.23 (...) [1] 24 09 26\r\n"));
+}
+
+TEST_F(ListFileTest, UnrepresentableCharactersBecomeQuestionMarks)
+{
+    struct Row { const char* name; QString text; QByteArray bytes; bool substituted; };
+    const Row rows[] = {
+        {"plain", u16(u"abc \u00EB\u20AC"), QByteArray("abc \xEB\x80"), false},
+        {"CJK", u16(u"a\u4E2Db"), QByteArray("a?b"), true},
+        {"surrogate pair is one ?", u16(u"a\U0001F600b"), QByteArray("a?b"), true},
+        {"lone low surrogate", QString(u'a') + QChar(0xDC00) + u'b', QByteArray("a?b"), true},
+        {"lone high surrogate at the end", QString(u'a') + QChar(0xD800), QByteArray("a?"), true},
+        {"real U+001A keeps its byte", QString(u'a') + QChar(0x1A) + QChar(0x0100), QByteArray("a\x1A?"), true},
+        {"undefined bytes", u16(u"\u0081\u008D\u008F\u0090\u009D"), QByteArray("\x81\x8D\x8F\x90\x9D"), false},
+    };
+    for (const Row& r : rows) {
+        const EncodedText encoded = encodeWindows1252(r.text);
+        EXPECT_EQ(encoded.bytes, r.bytes) << r.name;
+        EXPECT_EQ(encoded.substituted, r.substituted) << r.name;
+    }
+}
+
+TEST(Windows1252, EncoderAgreesWithQtsConverter)
+{
+    // Every character Qt's ICU converter can write gets the same byte. Every
+    // other one gets "?", where the converter writes the control byte 0x1A or,
+    // for an ignorable character such as U+034F or U+200B, nothing at all.
+    int dropped = 0;
+    // U+0000 is left out: the converter writes nothing for it either.
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const QString text{QChar(char16_t(c))};
+        QStringEncoder icu("windows-1252", QStringEncoder::Flag::Stateless);
+        const QByteArray expected = icu.encode(text);
+        const bool held = !icu.hasError() && expected.size() == 1;
+        dropped += expected.isEmpty() ? 1 : 0;
+        const EncodedText ours = encodeWindows1252(text);
+        ASSERT_EQ(ours.bytes, held ? expected : QByteArray("?")) << "U+" << std::hex << unsigned(c);
+        ASSERT_EQ(ours.substituted, !held) << "U+" << std::hex << unsigned(c);
+    }
+    EXPECT_GT(dropped, 0); // why the converter itself is not used for writing
+    EXPECT_EQ(encodeWindows1252(QString{QChar(0)}).bytes, QByteArray(1, '\0'));
+}
+
+TEST_F(ListFileTest, EmptyAndMissingFiles)
+{
+    const ReadResult missing = readListFile(path());
+    EXPECT_FALSE(missing.exists);
+    EXPECT_FALSE(missing.error);
+    EXPECT_TRUE(missing.lines.isEmpty());
+
+    ASSERT_FALSE(writeListFile(path(), {}).error);
+    EXPECT_TRUE(QFileInfo::exists(path()));
+    EXPECT_EQ(QFileInfo(path()).size(), 0);
+    const ReadResult empty = readListFile(path());
+    EXPECT_TRUE(empty.exists);
+    EXPECT_TRUE(empty.lines.isEmpty());
+
+    ASSERT_FALSE(removeListFile(path()));
+    EXPECT_FALSE(QFileInfo::exists(path()));
+    EXPECT_FALSE(removeListFile(path())); // removing a missing file is fine
+}
+
+TEST_F(ListFileTest, DirectoryInTheWayIsAnErrorWithTheFileName)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("VelomiraLijst.txt")));
+    writeBytes(path() + QStringLiteral("/inside"), QByteArray("keep"));
+
+    const WriteResult written = writeListFile(path(), {u16(u"a")});
+    ASSERT_TRUE(written.error);
+    EXPECT_EQ(written.error->message(), u16(u"VelomiraLijst.txt: Is a directory"));
+    const ReadResult read = readListFile(path());
+    ASSERT_TRUE(read.error);
+    EXPECT_EQ(read.error->message(), u16(u"VelomiraLijst.txt: Is a directory"));
+
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+    EXPECT_EQ(readBytes(path() + QStringLiteral("/inside")), QByteArray("keep"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("VelomiraLijst.txt")}); // no temporary file left behind
+}
+
+TEST_F(ListFileTest, MissingFolderIsAnErrorAndWritesNothing)
+{
+    const QString inMissing = dir.filePath(QStringLiteral("nope/VelomiraLijst.txt"));
+    const WriteResult written = writeListFile(inMissing, {u16(u"a")});
+    ASSERT_TRUE(written.error);
+    EXPECT_TRUE(written.error->message().startsWith(u16(u"VelomiraLijst.txt: ")));
+    EXPECT_FALSE(QFileInfo::exists(inMissing));
+}

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "saved/list_operations.h"
+
+#include "tests/saved/test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace saved;
+
+namespace {
+
+// Two decks, a line of deck 1 whose remark holds "[0]", a line without a tag,
+// and the same line saved twice.
+const QStringList File = {
+    u16(u"01.jan.24 (een) [0] 01 02 03"),     // 0
+    u16(u"02.jan.24 (twee) [1] 04 05 06"),    // 1
+    u16(u"03.jan.24 (dubbel) [0] 07 08 09"),  // 2
+    u16(u"04.jan.24 (zie [0]) [1] 10 11 12"), // 3
+    u16(u"05.jan.24 (los) 13 14 15"),         // 4
+    u16(u"03.jan.24 (dubbel) [0] 07 08 09"),  // 5, equal to 2
+    u16(u"06.jan.24 (drie) [1] 16 17 18"),    // 6
+};
+
+QStringList rows(std::initializer_list<int> indexes)
+{
+    QStringList out;
+    for (int i : indexes)
+        out.append(File[i]);
+    return out;
+}
+
+} // namespace
+
+TEST(DeckFilter, GroupsCaptionsAndAllLines)
+{
+    struct Row { int filter; QStringList lines; const char16_t* caption; };
+    const Row table[] = {
+        {1, rows({0, 2, 3, 5}), u"Aantal Lenormand: 4"},
+        {2, rows({1, 6}), u"Aantal Mystieke LN: 2"},
+        {3, {}, u"Aantal Tarot v ISIS: 0"},
+        {4, {}, u"Aantal Kipper Kaart: 0"},
+        {5, {}, u"Aantal Zigeuner: 0"},
+        {6, {}, u"Aantal Gypsy: 0"},
+        {7, {}, u"Aantal Cartomancien: 0"},
+        {8, File, u"Totaal Aantal Vragen: 7"},
+    };
+    for (const Row& r : table) {
+        const QStringList shown = linesForDeckFilter(File, r.filter);
+        EXPECT_EQ(shown, r.lines) << "filter " << r.filter;
+        EXPECT_EQ(deckFilterCaption(r.filter, shown.size()), u16(r.caption));
+    }
+    EXPECT_EQ(wholeListCaption(7), u16(u"Totaal aantal vragen: 7"));
+    EXPECT_EQ(changedListCaption(0), u16(u"Aantal vragen: 0"));
+    EXPECT_EQ(searchCountCaption(0), u16(u"<< No Matches >>"));
+    EXPECT_EQ(searchCountCaption(2), u16(u"Aantal Matches: 2"));
+    EXPECT_EQ(searchTermCaption(u"[3]"), u16(u"Zoekop: [3]"));
+    EXPECT_EQ(clipboardText({u16(u"a"), u16(u"b")}), u16(u"a\r\nb\r\n"));
+    EXPECT_EQ(clipboardText({}), QString());
+}
+
+TEST(DeleteSelection, WhatIsDeletedFromEachView)
+{
+    struct Row {
+        const char* name;
+        HistoryView view;
+        QList<qsizetype> rows; // of the whole list
+        QStringList remaining;
+    };
+    const QStringList deck0 = linesForDeckFilter(File, 1); // rows 0, 2, 3, 5 of File
+    const Row table[] = {
+        // A deck view: only the current line, whatever else is selected there.
+        {"deck view, current only", {deck0, {0, 1, 2}, 2, false}, {3}, rows({0, 1, 2, 4, 5, 6})},
+        // The earlier copy of a duplicate from a deck view: the later copy goes.
+        {"deck view, duplicate", {deck0, {1}, 1, false}, {5}, rows({0, 1, 2, 3, 4, 6})},
+        // "<< Alles >>" right after opening: nothing selected, the last line is current.
+        {"all, nothing selected", {File, {}, 6, true}, {6}, rows({0, 1, 2, 3, 4, 5})},
+        // A line taken out of the selection with Ctrl+click but still current is deleted too.
+        {"all, current not selected", {File, {0, 1}, 4, true}, {0, 1, 4}, rows({2, 3, 5, 6})},
+        // Both copies, when the earlier one is selected and current in "<< Alles >>".
+        {"all, duplicate", {File, {2}, 2, true}, {2, 5}, rows({0, 1, 3, 4, 6})},
+    };
+    for (const Row& r : table) {
+        const DeletePlan plan = planDeleteSelection(r.view, File);
+        EXPECT_FALSE(plan.listWasEmpty) << r.name;
+        EXPECT_EQ(plan.lines, File) << r.name;
+        EXPECT_EQ(plan.rows, r.rows) << r.name;
+        EXPECT_TRUE(plan.needsConfirmation()) << r.name;
+        EXPECT_EQ(plan.remaining, r.remaining) << r.name;
+    }
+}
+
+TEST(DeleteSelection, NothingFoundOrNothingShown)
+{
+    const DeletePlan empty = planDeleteSelection({{}, {}, -1, true}, File);
+    EXPECT_TRUE(empty.listWasEmpty);
+    EXPECT_FALSE(empty.needsConfirmation());
+
+    // The file changed outside the program: the current line is not in it.
+    const QStringList changed = rows({0, 1});
+    const DeletePlan deckView = planDeleteSelection({rows({2, 5}), {0}, 0, false}, changed);
+    EXPECT_EQ(deckView.locatedLine, 0);
+    EXPECT_EQ(deckView.lines, changed);
+    EXPECT_FALSE(deckView.needsConfirmation());
+    const DeletePlan allView = planDeleteSelection({File, {1, 6}, 6, true}, changed);
+    EXPECT_EQ(allView.rows, (QList<qsizetype>{1, 6}));
+    EXPECT_EQ(allView.remaining, rows({0, 2, 3, 4, 5}));
+}
+
+TEST(EditRemark, LocatesTheLaterCopyAndOpensAllLines)
+{
+    const QStringList deck0 = linesForDeckFilter(File, 1);
+    struct Row { const char* name; HistoryView view; qsizetype row; };
+    const Row table[] = {
+        {"earlier copy from all lines", {File, {2}, 2, true}, 5},
+        {"earlier copy from a deck view", {deck0, {1}, 1, false}, 5},
+        {"plain line from a deck view", {deck0, {}, 2, false}, 3},
+    };
+    for (const Row& r : table) {
+        const EditPlan plan = planEditRemark(r.view, File, true);
+        EXPECT_EQ(plan.lines, File) << r.name;
+        EXPECT_EQ(plan.row, r.row) << r.name;
+        EXPECT_TRUE(plan.canEdit()) << r.name;
+        const QStringList edited = applyRemarkEdit(plan, u16(u"nieuw"));
+        for (qsizetype i = 0; i < File.size(); ++i) {
+            const QString expected = i == r.row ? File[i].first(11) + u16(u"nieuw") + File[i].last(14) : File[i];
+            EXPECT_EQ(edited[i], expected) << r.name;
+        }
+    }
+    const EditPlan plan = planEditRemark({File, {}, 0, true}, File, true);
+    EXPECT_EQ(applyRemarkEdit(plan, QString())[0], u16(u"01.jan.24 (...) [0] 01 02 03"));
+}
+
+TEST(EditRemark, StopsWithoutALineToEdit)
+{
+    EXPECT_TRUE(planEditRemark({{}, {}, -1, true}, File, true).listWasEmpty);
+
+    const EditPlan missingFile = planEditRemark({rows({0}), {}, 0, true}, {}, false);
+    EXPECT_EQ(missingFile.lines, rows({0})); // the window keeps its lines
+    EXPECT_FALSE(missingFile.canEdit());
+
+    const EditPlan notFound = planEditRemark({{u16(u"weg [0] 01 02 03")}, {}, 0, true}, File, true);
+    EXPECT_EQ(notFound.lines, File);
+    EXPECT_EQ(notFound.row, -1);
+
+    const QStringList shortFile = {u16(u"kort [0] 01 02 03")};
+    const EditPlan tooShort = planEditRemark({shortFile, {}, 0, true}, shortFile, true);
+    EXPECT_EQ(tooShort.row, 0);
+    EXPECT_TRUE(tooShort.remark.tooShort);
+    EXPECT_FALSE(tooShort.canEdit());
+    EXPECT_EQ(applyRemarkEdit(tooShort, u16(u"x")), shortFile);
+}
+
+TEST(Search, CaseSensitiveOverListAndFileText)
+{
+    const QStringList lines = {u16(u"01.jan.24 (Ruiter) [0] 01 02 03"), u16(u"02.jan.24 (zie [3]) [1] 04 05 06"),
+                               u16(u"03.jan.24 (x) [3] 07 08 09")};
+    struct Row { const char16_t* text; QList<int> found; };
+    const Row table[] = {{u"[3]", {1, 2}}, {u"ruiter", {}}, {u"Ruiter", {0}}, {u".jan.24 (", {0, 1, 2}}, {u"08 09", {2}}};
+    for (const Row& r : table) {
+        QStringList expected;
+        for (int i : r.found)
+            expected.append(lines[i]);
+        EXPECT_EQ(searchLines(lines, r.text), expected);
+        EXPECT_EQ(searchText(clipboardText(lines), r.text), expected);
+    }
+}

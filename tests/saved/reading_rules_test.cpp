@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "saved/messages.h"
+#include "saved/reading_rules.h"
+
+#include "tests/saved/test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace saved;
+
+namespace {
+
+// A remark that imitates the end of a line, to show that the rules counting
+// from the ends are not fooled by it.
+const char16_t* const FakeTail = u"05.mrt.24 (x) [3] 01 02 03) [1] 24 09 26";
+
+} // namespace
+
+TEST(CardCodeRule, ReadsTheLastElevenCharacters)
+{
+    struct Row { const char16_t* line; CardCodeError error; CardCode code; };
+    const Row rows[] = {
+        {u"05.mrt.24 (Vogels,Boom,Sleutel) [0] 12 05 33", CardCodeError::None, {0, {12, 5, 33}}},
+        {u"14.dec.23 (...) [1] 24 09 26", CardCodeError::None, {1, {24, 9, 26}}},
+        {FakeTail, CardCodeError::None, {1, {24, 9, 26}}},
+        {u"6xx01x36x01", CardCodeError::None, {6, {1, 36, 1}}}, // characters 2, 3, 6 and 9 are not looked at
+        {u"1.jan.2024 (a) [0] 01 02 03", CardCodeError::None, {0, {1, 2, 3}}}, // any date width
+        {u"0] 12 05 3", CardCodeError::TooShort, {}},
+        {u"", CardCodeError::TooShort, {}},
+        {u"(x) [0] 1a 05 33", CardCodeError::NotANumber, {}},
+        {u"(x) [a] 12 05 33", CardCodeError::NotANumber, {}},
+        {u"(x) [0]  5 05 33", CardCodeError::NotANumber, {}},
+        {u"(x) [0] 12 05 +3", CardCodeError::NotANumber, {}},
+        {u"(x) [0] 12 05 \uFF13\uFF13", CardCodeError::NotANumber, {}}, // full-width digits are not decimal here
+        {u"(x) [7] 12 05 33", CardCodeError::DeckOutOfRange, {}},
+        {u"(x) [9] 00 05 33", CardCodeError::DeckOutOfRange, {}},
+        {u"(x) [0] 00 05 33", CardCodeError::CardOutOfRange, {}},
+        {u"(x) [0] 12 37 33", CardCodeError::CardOutOfRange, {}},
+        {u"(x) [0] 12 05 99", CardCodeError::CardOutOfRange, {}},
+    };
+    for (const Row& r : rows) {
+        const CardCodeResult result = parseCardCode(u16(r.line));
+        EXPECT_EQ(result.error, r.error) << QString::fromUtf16(r.line).toStdString();
+        if (r.error == CardCodeError::None) {
+            EXPECT_EQ(result.code, r.code) << QString::fromUtf16(r.line).toStdString();
+        }
+    }
+}
+
+TEST(CardCodeRule, RefusalIsDutchAndShowsTheLine)
+{
+    const QString line = u16(u"05.mrt.24 (x) [0] 12 05 4x");
+    const QString message = cardCodeMessage(parseCardCode(line).error, line);
+    EXPECT_TRUE(message.contains(line));
+    EXPECT_TRUE(message.contains(u16(u"geen getal")));
+    EXPECT_TRUE(cardCodeMessage(CardCodeError::CardOutOfRange, line).contains(u16(u"01 tot en met 36")));
+}
+
+TEST(DeckTagRule, FirstTagInDeckOrderDecides)
+{
+    struct Row { const char16_t* line; int deck; bool firstDeck; };
+    const Row rows[] = {
+        {u"05.mrt.24 (a) [0] 12 05 33", 0, true},
+        {u"05.mrt.24 (a) [6] 12 05 33", 6, false},
+        {u"05.mrt.24 (zie [0]) [1] 24 09 26", 0, true},   // another deck with "[0]" in its remark
+        {u"05.mrt.24 (zie [2]) [5] 24 09 26", 2, false},  // "[2]" is tried before "[5]"
+        {u"05.mrt.24 (zie [2]) [0] 24 09 26", 0, true},
+        {u"05.mrt.24 (geen tag) 24 09 26", -1, false},
+        {u"05.mrt.24 (a) [7] 12 05 33", -1, false},
+        {u"[[0]", 0, true},
+        {u"[0", -1, false},
+        {u"[", -1, false},
+        {u"", -1, false},
+        {u"[3] [1]", 1, false},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(deckOfLine(u16(r.line)), r.deck) << QString::fromUtf16(r.line).toStdString();
+        EXPECT_EQ(isFirstDeckLine(u16(r.line)), r.firstDeck) << QString::fromUtf16(r.line).toStdString();
+    }
+}
+
+TEST(CardOccurrenceRule, OnlyTheThreeChosenCardsCountOnce)
+{
+    auto set = [](std::initializer_list<int> cards) {
+        CardSet s = 0;
+        for (int c : cards)
+            s |= CardSet(1) << c;
+        return s;
+    };
+    struct Row { const char16_t* line; CardSet cards; };
+    const Row rows[] = {
+        {u"05.mrt.24 (a) [0] 12 05 33", set({12, 5, 33})},
+        {u"05.mrt.24 (a) [0] 05 05 05", set({5})},
+        {u"05.mrt.24 (kaart 07 08) [0] 01 36 02", set({1, 36, 2})},
+        {FakeTail, set({24, 9, 26})},
+        {u"(a) [0] 00 37 99", set({})},
+        {u" 05", set({5})},
+        {u"05", set({})},
+        {u"", set({})},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(cardsInLine(u16(r.line)), r.cards) << QString::fromUtf16(r.line).toStdString();
+    EXPECT_TRUE(cardOccurs(u16(u"x [0] 12 05 33"), 33));
+    EXPECT_FALSE(cardOccurs(u16(u"x [0] 12 05 33"), 3));
+}
+
+TEST(YearRule, CharactersEightAndNine)
+{
+    struct Row { const char16_t* line; const char16_t* year; };
+    const Row rows[] = {
+        {u"05.mrt.24 (a) [0] 12 05 33", u"24"}, {u"01.jan.00 (a) [0] 12 05 33", u"00"},
+        {u"05.mrt.2", u"2"}, {u"05.mrt.", u""}, {u"", u""},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(yearOfLine(u16(r.line)), QStringView(r.year)) << QString::fromUtf16(r.line).toStdString();
+}
+
+TEST(RemarkRule, GetAndReplaceBetweenHeadAndTail)
+{
+    struct Row { const char* name; const char16_t* line; const char16_t* remark; QString answer; const char16_t* edited; };
+    const Row rows[] = {
+        {"plain", u"12.mrt.24 (vraag) [0] 05 12 33", u"vraag", u16(u"nieuw"), u"12.mrt.24 (nieuw) [0] 05 12 33"},
+        {"emptied", u"12.mrt.24 (vraag) [0] 05 12 33", u"vraag", QString(), u"12.mrt.24 (...) [0] 05 12 33"},
+        {"line breaks", u"12.mrt.24 (vraag) [0] 05 12 33", u"vraag", u16(u"a\r\nb\tc"), u"12.mrt.24 (a  b c) [0] 05 12 33"},
+        {"remark ending like a tail", FakeTail, u"x) [3] 01 02 03", u16(u"y"), u"05.mrt.24 (y) [1] 24 09 26"},
+        {"empty remark, 25 characters", u"12.mrt.24 () [0] 05 12 33", u"", u16(u"z"), u"12.mrt.24 (z) [0] 05 12 33"},
+        {"no length limit", u"12.mrt.24 (v) [0] 05 12 33", u"v", QString(120, u'q'), nullptr},
+    };
+    for (const Row& r : rows) {
+        const RemarkResult got = remarkOfLine(u16(r.line));
+        EXPECT_FALSE(got.tooShort) << r.name;
+        EXPECT_EQ(got.remark, u16(r.remark)) << r.name;
+        const RemarkResult edited = replaceRemark(u16(r.line), r.answer);
+        EXPECT_FALSE(edited.tooShort) << r.name;
+        if (r.edited) {
+            EXPECT_EQ(edited.remark, u16(r.edited)) << r.name;
+        } else {
+            EXPECT_EQ(edited.remark.size(), 25 + 120) << r.name;
+        }
+    }
+}
+
+TEST(RemarkRule, ShortLinesCannotBeEdited)
+{
+    for (const char16_t* line : {u"", u"05.mrt.24", u"12.mrt.24 () [0] 05 12 3"}) {
+        EXPECT_TRUE(remarkOfLine(u16(line)).tooShort);
+        const RemarkResult edited = replaceRemark(u16(line), u16(u"nieuw"));
+        EXPECT_TRUE(edited.tooShort);
+        EXPECT_EQ(edited.remark, u16(line));
+    }
+    EXPECT_TRUE(remarkTooShortMessage(u16(u"kort")).contains(u16(u"kort")));
+}
+
+TEST(LocateRule, ExactWholeLineLastEqualWins)
+{
+    const QStringList lines = {u16(u"a [0] 01 02 03"), u16(u"b [1] 01 02 03"), u16(u"a [0] 01 02 03"), u16(u"A [0] 01 02 03")};
+    EXPECT_EQ(locateLine(lines, u16(u"a [0] 01 02 03")), 3);
+    EXPECT_EQ(locateLine(lines, u16(u"b [1] 01 02 03")), 2);
+    EXPECT_EQ(locateLine(lines, u16(u"A [0] 01 02 03")), 4);
+    EXPECT_EQ(locateLine(lines, u16(u"a [0] 01 02")), 0);   // a part is not the line
+    EXPECT_EQ(locateLine(lines, u16(u"a [0] 01 02 03 ")), 0);
+    EXPECT_EQ(locateLine({}, u16(u"a")), 0);
+}
+
+TEST(SearchRule, CaseSensitiveAnywhere)
+{
+    const QString line = u16(u"05.mrt.24 (Ruiter [3]) [0] 01 02 03");
+    EXPECT_TRUE(matchesSearch(line, u16(u"Ruiter")));
+    EXPECT_FALSE(matchesSearch(line, u16(u"ruiter")));
+    EXPECT_TRUE(matchesSearch(line, u16(u"[3]")));
+    EXPECT_TRUE(matchesSearch(line, u16(u"mrt.24")));
+    EXPECT_TRUE(matchesSearch(line, u16(u"02 03")));
+    EXPECT_FALSE(matchesSearch(u16(u"kort"), u16(u"kort en lang")));
+}
