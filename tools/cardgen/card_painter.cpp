@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/cardgen/card_painter.h"
+
+#include "catalogue/data.h"
+#include "tools/cardgen/card_content.h"
+#include "tools/cardgen/deck_looks.h"
+
+#include <QPainter>
+
+namespace cardgen {
+
+QImage paintCard(int deck, int card)
+{
+    const CardContent content = cardContent(deck, card);
+    const catalogue::PictureSize size = catalogue::Decks[static_cast<size_t>(deck)].pictureSize;
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    paintCardLook(p, content, QSize(size.width, size.height));
+    p.end();
+    return image;
+}
+
+} // namespace cardgen
