@@ -3,7 +3,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench cards contact-sheet clean
+.PHONY: all deps configure build run test bench fuzz cards contact-sheet clean
 
 all: build
 
@@ -34,6 +34,21 @@ test: build
 
 bench: build
 	@scripts/bench $(BUILD)
+
+# Runs every fuzz target for FUZZ_SECONDS each (libFuzzer, clang, ASan and UBSan).
+# New inputs go to out/fuzz/, crashes to out/fuzz/crashes/; add what matters to fuzz/corpus/.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DVELOMIRA_FUZZ=ON -DVELOMIRA_SANITIZE=ON -DVELOMIRA_TESTS=OFF -DVELOMIRA_BENCH=OFF -DVELOMIRA_TOOLS=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_reading_rules fuzz_codec fuzz_list_file
+	@for t in reading_rules codec list_file; do \
+		mkdir -p out/fuzz/$$t out/fuzz/crashes; \
+		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+		$(SANITIZER_ENV) $(FUZZ_BUILD)/fuzz/fuzz_$$t out/fuzz/$$t fuzz/corpus/$$t \
+			-max_total_time=$(FUZZ_SECONDS) -artifact_prefix=out/fuzz/crashes/$$t- -print_final_stats=1 || exit 1; \
+	done
 
 # Draws the 252 card pictures anew into catalogue/pictures (committed assets).
 cards: build

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole-file reader and the line-by-line reader split any file into the
+// same lines, and writing those lines reads back as the same lines.
+#include "fuzz/check.h"
+#include "saved/list_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static QTemporaryDir dir;
+    FUZZ_CHECK(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("VelomiraLijst.txt"));
+    {
+        QFile file(path);
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size));
+    }
+
+    const saved::ReadResult whole = saved::readListFile(path);
+    FUZZ_CHECK(whole.exists && !whole.error);
+    const saved::FileText text = saved::readListText(path);
+    FUZZ_CHECK(text.exists && !text.error);
+    qsizetype n = 0;
+    saved::forEachLine(text.text, [&](QStringView line) {
+        FUZZ_CHECK(n < whole.lines.size());
+        FUZZ_CHECK(whole.lines[n] == line);
+        ++n;
+    });
+    FUZZ_CHECK(n == whole.lines.size());
+
+    const saved::WriteResult written = saved::writeListFile(path, whole.lines);
+    FUZZ_CHECK(!written.error);
+    const saved::ReadResult again = saved::readListFile(path);
+    if (!written.substituted)
+        FUZZ_CHECK(again.lines == whole.lines);
+    else
+        FUZZ_CHECK(again.lines.size() == whole.lines.size());
+    return 0;
+}

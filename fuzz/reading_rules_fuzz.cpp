@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Any line a hand-edited list may hold goes through every reading rule.
+#include "fuzz/check.h"
+#include "saved/reading_rules.h"
+#include "saved/text_codec.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString text = saved::decodeListBytes(QByteArrayView(data, static_cast<qsizetype>(size)));
+    saved::forEachLine(text, [](QStringView line) {
+        const saved::CardCodeResult code = saved::parseCardCode(line);
+        if (code.ok()) {
+            FUZZ_CHECK(code.code.deckIndex >= 0 && code.code.deckIndex <= 6);
+            for (int card : code.code.cards)
+                FUZZ_CHECK(card >= 1 && card <= 36);
+        }
+        FUZZ_CHECK((line.size() < saved::CardCodeLength) == (code.error == saved::CardCodeError::TooShort));
+
+        const int deck = saved::deckOfLine(line);
+        FUZZ_CHECK(deck >= -1 && deck <= 6);
+        FUZZ_CHECK(saved::isFirstDeckLine(line) == (deck == 0));
+
+        const saved::CardSet cards = saved::cardsInLine(line);
+        FUZZ_CHECK((cards & ~((saved::CardSet{1} << 37) - 2)) == 0); // only bits 1..36
+
+        FUZZ_CHECK(saved::yearOfLine(line).size() <= 2);
+
+        // Putting a line's own remark back keeps the fixed head and tail.
+        const saved::RemarkResult remark = saved::remarkOfLine(line);
+        const saved::RemarkResult replaced = saved::replaceRemark(line, remark.remark);
+        FUZZ_CHECK(remark.tooShort == replaced.tooShort);
+        FUZZ_CHECK(remark.tooShort == (line.size() < saved::LineFrameLength));
+        if (!replaced.tooShort) {
+            FUZZ_CHECK(QStringView(replaced.remark).startsWith(line.first(11)));
+            FUZZ_CHECK(QStringView(replaced.remark).endsWith(line.last(14)));
+            FUZZ_CHECK(!replaced.remark.contains(u'\n'));
+        }
+
+        const QStringList twice{line.toString(), QStringLiteral("x"), line.toString()};
+        FUZZ_CHECK(saved::locateLine(twice, line) == 3 || line == u"x");
+    });
+    return 0;
+}
