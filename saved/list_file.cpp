@@ -94,8 +94,15 @@ WriteResult writeEncodedList(const QString& path, const EncodedText& encoded)
         return out;
     }
     // An unfinished QSaveFile is discarded when it goes out of scope, so the old file stays.
-    if (file.write(encoded.bytes) != encoded.bytes.size() || !file.commit())
-        out.error = errorFor(path, file.errorString());
+    errno = 0;
+    if (file.write(encoded.bytes) != encoded.bytes.size() || !file.commit()) {
+        // Qt has no words for some failures (a full disk, a file size limit); the system has.
+        const int systemError = errno;
+        QString text = file.errorString();
+        if (systemError != 0 && (text.isEmpty() || text == QLatin1String("Unknown error")))
+            text = qt_error_string(systemError);
+        out.error = errorFor(path, text);
+    }
     return out;
 }
 

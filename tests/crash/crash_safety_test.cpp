@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A save killed at any moment, or cut short by a full disk, leaves the list
+// exactly as it was or exactly as it should become, never anything between.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <random>
+#include <string>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const Helper = VELOMIRA_SAVE_HELPER;
+const QByteArray NewLine = "15.dec.26 (Ruiter,Klaverblad,Schip) [0] 01 02 03";
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray largeList(int lines)
+{
+    QByteArray list;
+    for (int i = 0; i < lines; ++i)
+        list += QByteArray("05.mrt.24 (Vogels,Boom,Sleutel \xe9\x81 nr ") + QByteArray::number(i) + ") [0] 12 05 33\r\n";
+    return list;
+}
+
+// Starts the helper; fileLimit > 0 sets RLIMIT_FSIZE in the child.
+pid_t startHelper(const QString& folder, rlim_t fileLimit = 0, const QString& errorLog = {})
+{
+    const std::string dir = folder.toStdString();
+    const std::string log = errorLog.toStdString();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!log.empty() && !freopen(log.c_str(), "w", stderr))
+            _exit(126);
+        if (fileLimit > 0) {
+            rlimit limit{fileLimit, fileLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        execl(Helper, Helper, dir.c_str(), NewLine.constData(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// Files other than the list and its backup that could be taken for either.
+QStringList strayListFiles(const QDir& dir)
+{
+    QStringList stray;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (name != QLatin1String("VelomiraLijst.txt") && name != QLatin1String("VelomiraLijst.bak")
+            && (name.endsWith(QLatin1String(".txt")) || name.endsWith(QLatin1String(".bak"))))
+            stray << name;
+    }
+    return stray;
+}
+
+} // namespace
+
+TEST(CrashSafety, KilledSavesLeaveTheOldOrTheNewList)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString list = tmp.filePath(QStringLiteral("VelomiraLijst.txt"));
+    QByteArray current = largeList(20000);
+    writeAll(list, current);
+
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<int> delayMicros(0, 40000);
+    int killedMidway = 0;
+    for (int round = 0; round < 200; ++round) {
+        const QByteArray next = current + NewLine + "\r\n";
+        const pid_t pid = startHelper(tmp.path());
+        ASSERT_GT(pid, 0);
+        usleep(static_cast<useconds_t>(delayMicros(random)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        if (WIFSIGNALED(status))
+            ++killedMidway;
+
+        const QByteArray now = readAll(list);
+        ASSERT_TRUE(now == current || now == next) << "round " << round << ": " << now.size() << " bytes";
+        current = now;
+        ASSERT_EQ(strayListFiles(QDir(tmp.path())), QStringList()) << "round " << round;
+    }
+    // Most rounds must really have been cut off, or the test proves nothing.
+    EXPECT_GT(killedMidway, 100);
+}
+
+TEST(CrashSafety, AFullDiskFailsTheSaveAndKeepsBothFiles)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString list = tmp.filePath(QStringLiteral("VelomiraLijst.txt"));
+    const QString backup = tmp.filePath(QStringLiteral("VelomiraLijst.bak"));
+    const QByteArray oldList = largeList(3000);
+    const QByteArray oldBackup = largeList(10);
+    writeAll(list, oldList);
+    writeAll(backup, oldBackup);
+
+    struct Row { const char* name; rlim_t limit; };
+    // Too small for the list; and big enough for the list but not with the line added.
+    for (const Row& row : {Row{"tiny", 4096}, Row{"one line short", static_cast<rlim_t>(oldList.size() + 10)}}) {
+        QTemporaryDir logDir;
+        const QString log = logDir.filePath(QStringLiteral("stderr"));
+        const pid_t pid = startHelper(tmp.path(), row.limit, log);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status)) << row.name;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << row.name << ": the error must be reported";
+        EXPECT_EQ(readAll(log), "VelomiraLijst.txt: File too large\n") << row.name;
+        EXPECT_EQ(readAll(list), oldList) << row.name;
+        EXPECT_EQ(readAll(backup), oldBackup) << row.name;
+    }
+}
