@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
+    // Past a file size limit a write must fail with an error the user sees, not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velomira36"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
