@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// velomira-cardgen: draws the 252 card pictures and a contact sheet of them.
+// velomira-cardgen: draws the 252 card pictures, a contact sheet of them, and the program icon.
 #include "catalogue/data.h"
+#include "tools/cardgen/app_icon.h"
 #include "tools/cardgen/card_painter.h"
 #include "tools/cardgen/contact_sheet.h"
 #include "tools/cardgen/fonts.h"
@@ -98,10 +99,35 @@ int writeSheet(const QString& dir, const QString& out)
     return 0;
 }
 
+// The icon as SVG and as PNG in the usual hicolor sizes.
+int writeIcons(const QString& dirPath)
+{
+    if (!QDir().mkpath(dirPath)) {
+        fail(QStringLiteral("cannot create %1").arg(dirPath));
+        return 1;
+    }
+    const QDir dir(dirPath);
+    QFile svg(dir.filePath(QStringLiteral("velomira36.svg")));
+    const QByteArray text = cardgen::appIconSvg().toUtf8();
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(text) != text.size()) {
+        fail(QStringLiteral("cannot write %1").arg(svg.fileName()));
+        return 1;
+    }
+    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString path = dir.filePath(QStringLiteral("velomira36-%1.png").arg(side));
+        if (!cardgen::appIconImage(side).save(path, "PNG")) {
+            fail(QStringLiteral("cannot write %1").arg(path));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int usage()
 {
     std::fputs("usage: velomira-cardgen pictures DIR\n"
-               "       velomira-cardgen contact-sheet DIR OUT.png\n",
+               "       velomira-cardgen contact-sheet DIR OUT.png\n"
+               "       velomira-cardgen icon DIR\n",
                stderr);
     return 2;
 }
@@ -119,6 +145,8 @@ int main(int argc, char** argv)
             return writePictures(args[2]);
         if (args.size() == 4 && args[1] == QLatin1String("contact-sheet"))
             return writeSheet(args[2], args[3]);
+        if (args.size() == 3 && args[1] == QLatin1String("icon"))
+            return writeIcons(args[2]);
     } catch (const std::exception& e) {
         fail(QString::fromUtf8(e.what()));
         return 1;
