@@ -33,6 +33,8 @@ int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    // The coloured console output ends with a colour reset but no line end; start the ratios on a fresh line.
+    std::printf("\n");
     int missing = 0;
     for (const Ratio& r : ratios) {
         const auto m = reporter.times.find(r.measured);
@@ -44,6 +46,8 @@ int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
         }
         std::printf("ratio %s %.2f goal %.2f\n", r.name.c_str(), m->second / l->second, r.goal);
     }
+    // The summary must reach a pipe even if tearing down the benchmark's windows goes wrong.
+    std::fflush(stdout);
     return missing == 0 ? 0 : 1;
 }
 
