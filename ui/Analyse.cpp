@@ -1,12 +1,371 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Analyse.h"
 
+#include "catalogue/data.h"
+#include "saved/list_file.h"
+#include "saved/list_operations.h"
+#include "saved/messages.h"
+#include "ui/Theme.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringListModel>
+#include <QToolButton>
+
 namespace ui {
 
+namespace {
+
+constexpr int RowHeight = 16;
+
+QString noYear()
+{
+    return saved::NoYearCaption.toString();
+}
+
+saved::CardNames firstDeckNames()
+{
+    saved::CardNames names;
+    for (int card = 1; card <= catalogue::CardCount; ++card) {
+        const std::string_view plain = catalogue::LenormandPlainNames[card];
+        const std::string_view numbered = catalogue::LenormandNames[card];
+        names.plain[card - 1] = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
+        names.numbered[card - 1] = QString::fromUtf8(numbered.data(), static_cast<qsizetype>(numbered.size()));
+    }
+    return names;
+}
+
+} // namespace
+
+AnalyseServices DefaultAnalyseServices()
+{
+    AnalyseServices services;
+    services.showMessage = [](const QString& text) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velomira36"), text, QMessageBox::Ok);
+        box.exec();
+    };
+    services.askText = [](const QString& caption, const QString& prompt, const QString& text) -> std::optional<QString> {
+        bool ok = false;
+        QString answer = QInputDialog::getText(nullptr, caption, prompt, QLineEdit::Normal, text, &ok);
+        if (!ok)
+            return std::nullopt;
+        return answer;
+    };
+    return services;
+}
+
 TAnalyseBox::TAnalyseBox(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : TAnalyseBox(DefaultAnalyseServices(), parent)
+{
+}
+
+TAnalyseBox::TAnalyseBox(AnalyseServices services, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_services(std::move(services))
+    , m_names(firstDeckNames())
+    , m_model(new QStringListModel(saved::placeholderEntries(), this))
+{
+    buildControls();
+}
+
+void TAnalyseBox::buildControls()
 {
     setObjectName(QStringLiteral("AnalyseBox"));
+    setWindowTitle(QStringLiteral("Analyse"));
+    setGeometry(817, 312, 330, 403);
+    setFixedSize(330, 403);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
+
+    const QCursor hand(Qt::PointingHandCursor);
+    auto place = [](QWidget* w, const char* name, int x, int y, int width, int height) {
+        w->setObjectName(QLatin1String(name));
+        w->setGeometry(x, y, width, height);
+    };
+    auto button = [&](const char* name, const QString& caption, int x, int y, int width) {
+        auto* b = new QPushButton(caption, this);
+        place(b, name, x, y, width, 22);
+        b->setCursor(hand);
+        // Enter clicks the focused button, as on the desktop this window comes from.
+        b->setAutoDefault(true);
+        return b;
+    };
+    auto speedButton = [&](const char* name, const QString& caption, int x, int y, int width, int height) {
+        auto* b = new QToolButton(this);
+        b->setText(caption);
+        place(b, name, x, y, width, height);
+        b->setCursor(hand);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    auto radio = [&](const char* name, const QString& caption, int y) {
+        auto* r = new QRadioButton(caption, this);
+        place(r, name, 103, y, 152, 17);
+        r->setCursor(hand);
+        return r;
+    };
+
+    lbAantal = new QLabel(QStringLiteral("Aantal Lenormand Vragen:"), this);
+    // Wider than its start caption, so a count of several digits still fits.
+    place(lbAantal, "lbAantal", 15, 13, 220, 16);
+    // The "MS Sans Serif" look-alike has no bold face and is not emboldened; Tahoma's is close.
+    lbAantal->setFont(PixelFont(QStringLiteral("Tahoma"), 13, true));
+
+    btKoppie = button("btKoppie", QStringLiteral("Kopieer"), 243, 9, 75);
+    btKoppie->setToolTip(QStringLiteral("Kopieer lijst naar geheugen."));
+
+    lbAnalyse = new QListView(this);
+    place(lbAnalyse, "lbAnalyse", 13, 37, 305, 297);
+    lbAnalyse->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
+    lbAnalyse->setModel(m_model);
+    lbAnalyse->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lbAnalyse->setSelectionMode(QAbstractItemView::SingleSelection);
+    lbAnalyse->setFocusPolicy(Qt::ClickFocus);
+    // Two columns of equal width: the entries run down the first and go on at the top of the second.
+    lbAnalyse->setFlow(QListView::TopToBottom);
+    lbAnalyse->setWrapping(true);
+    lbAnalyse->setResizeMode(QListView::Adjust);
+    lbAnalyse->setUniformItemSizes(true);
+    // 36 rows of 16 pixels always fill the two columns exactly, so no scroll bar is
+    // needed; one would take the height of the 18th row and push it into a third column.
+    lbAnalyse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lbAnalyse->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lbAnalyse->setGridSize(QSize((305 - 2 * lbAnalyse->frameWidth()) / 2, RowHeight));
+
+    btFilter = speedButton("btFilter", noYear(), 15, 348, 79, 22);
+    btFilter->setToolTip(QStringLiteral("Filter Jaartal"));
+    btLess = speedButton("btLess", QStringLiteral("<<<"), 15, 370, 40, 18);
+    btMore = speedButton("btMore", QStringLiteral(">>>"), 54, 370, 40, 18);
+
+    rbDef = radio("rbDef", QStringLiteral("Standaard"), 342);
+    rbToon = radio("rbToon", QStringLiteral("Toon Kaartnummers"), 360);
+    rbSort = radio("rbSort", QStringLiteral("Sorteer Kaartnummer"), 378);
+    m_formats = new QButtonGroup(this);
+    m_formats->addButton(rbDef, static_cast<int>(saved::AnalysisFormat::Standard));
+    m_formats->addButton(rbToon, static_cast<int>(saved::AnalysisFormat::ShowNumbers));
+    m_formats->addButton(rbSort, static_cast<int>(saved::AnalysisFormat::SortByNumber));
+    rbDef->setChecked(true);
+
+    btReset = button("btReset", QStringLiteral("Reset"), 265, 342, 53);
+    OKButton = button("OKButton", QStringLiteral("Sluit"), 264, 371, 54);
+    OKButton->setDefault(true);
+
+    setTabOrder(btKoppie, rbDef);
+    setTabOrder(rbDef, btReset);
+    setTabOrder(btReset, OKButton);
+
+    connect(btKoppie, &QPushButton::clicked, this, &TAnalyseBox::btKoppieClick);
+    connect(btFilter, &QToolButton::clicked, this, &TAnalyseBox::btFilterClick);
+    connect(btLess, &QToolButton::clicked, this, &TAnalyseBox::btLessClick);
+    connect(btMore, &QToolButton::clicked, this, &TAnalyseBox::btMoreClick);
+    // rbDefClick, rbToonClick and rbSortClick all refresh; a year in force stays.
+    connect(m_formats, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            RefreshAnalysis();
+    });
+    connect(btReset, &QPushButton::clicked, this, &TAnalyseBox::btResetClick);
+    connect(OKButton, &QPushButton::clicked, this, &TAnalyseBox::OKButtonClick);
+}
+
+QString TAnalyseBox::listPath() const
+{
+    return saved::ListFiles::in(QDir(m_services.listFolder)).listPath;
+}
+
+QStringList TAnalyseBox::entries() const
+{
+    return m_model->stringList();
+}
+
+void TAnalyseBox::showAnalysis(int listTotal)
+{
+    ListTotal = listTotal;
+    if (isVisible())
+        FormShow(); // already open: show() would not run FormShow again
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void TAnalyseBox::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TAnalyseBox::FormShow()
+{
+    RefreshAnalysis();
+}
+
+void TAnalyseBox::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // A hidden window closed with the program must not bring the history window back.
+    if (isVisible())
+        FormClose();
+}
+
+void TAnalyseBox::FormClose()
+{
+    btFilter->setText(noYear());
+    FilterYear.clear();
+    emit closed();
+}
+
+void TAnalyseBox::keyPressEvent(QKeyEvent* event)
+{
+    // Enter that no focused button took belongs to the default button "Sluit".
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        OKButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TAnalyseBox::yearInForce() const
+{
+    return btFilter->text() != noYear();
+}
+
+saved::AnalysisFormat TAnalyseBox::chosenFormat() const
+{
+    return static_cast<saved::AnalysisFormat>(m_formats->checkedId());
+}
+
+void TAnalyseBox::RefreshAnalysis()
+{
+    if (yearInForce()) {
+        FilterYear = btFilter->text();
+        CountYear();
+    } else {
+        lbAantal->setText(saved::analysisCountCaption(ListTotal));
+        CountAllYears();
+    }
+}
+
+std::optional<saved::CardCounts> TAnalyseBox::countFile(const std::optional<QString>& year, bool& missing)
+{
+    const saved::AnalysisOutcome outcome = saved::analyseListFile(listPath(), year);
+    missing = !outcome.listExists && !outcome.error;
+    if (outcome.error) {
+        m_services.showMessage(outcome.error->message());
+        return std::nullopt;
+    }
+    if (missing)
+        return std::nullopt;
+    return outcome.counts;
+}
+
+void TAnalyseBox::CountAllYears()
+{
+    bool missing = false;
+    const std::optional<saved::CardCounts> counts = countFile(std::nullopt, missing);
+    if (!counts)
+        return; // a missing file keeps the entries the list had
+    m_model->setStringList(saved::analysisEntries(*counts, chosenFormat(), m_names));
+}
+
+bool TAnalyseBox::CountYear()
+{
+    bool missing = false;
+    const std::optional<saved::CardCounts> counts = countFile(FilterYear, missing);
+    if (!counts) {
+        if (missing)
+            lbAantal->setText(saved::analysisCountCaption(0));
+        return missing;
+    }
+    m_model->setStringList(saved::analysisEntries(*counts, chosenFormat(), m_names));
+    lbAantal->setText(saved::analysisCountCaption(counts->lines));
+    return true;
+}
+
+bool TAnalyseBox::countNewYear(const QString& year)
+{
+    const QString before = btFilter->text();
+    const QString filterBefore = FilterYear;
+    FilterYear = year;
+    btFilter->setText(year);
+    if (CountYear())
+        return true;
+    // The counts shown are still those of the year before: so is the caption.
+    btFilter->setText(before);
+    FilterYear = filterBefore;
+    return false;
+}
+
+void TAnalyseBox::btFilterClick()
+{
+    const std::optional<QString> answer =
+        m_services.askText(QStringLiteral("Analyseer Jaar:"), QStringLiteral("Jaar: "), FilterYear);
+    if (!answer) {
+        FilterYear.clear();
+        btFilter->setText(noYear());
+        RefreshAnalysis();
+        return;
+    }
+    const saved::YearAnswer year = saved::parseYearAnswer(*answer);
+    switch (year.kind) {
+    case saved::YearAnswer::Kind::NotANumber:
+        m_services.showMessage(saved::yearNotANumberMessage(year.year));
+        return;
+    case saved::YearAnswer::Kind::AllYears:
+        btFilter->setText(noYear());
+        RefreshAnalysis();
+        return;
+    case saved::YearAnswer::Kind::Year:
+        if (countNewYear(year.year))
+            FilterYear.clear();
+        return;
+    }
+}
+
+void TAnalyseBox::btLessClick()
+{
+    stepYear(-1);
+}
+
+void TAnalyseBox::btMoreClick()
+{
+    stepYear(+1);
+}
+
+void TAnalyseBox::stepYear(int delta)
+{
+    if (!yearInForce())
+        return;
+    const saved::YearStep step = saved::stepYear(btFilter->text(), delta);
+    if (!step.ok()) {
+        m_services.showMessage(saved::yearNotANumberMessage(btFilter->text()));
+        return;
+    }
+    countNewYear(step.year);
+}
+
+void TAnalyseBox::btResetClick()
+{
+    btFilter->setText(noYear());
+    RefreshAnalysis();
+}
+
+void TAnalyseBox::btKoppieClick()
+{
+    QApplication::clipboard()->setText(saved::clipboardText(m_model->stringList()));
+}
+
+void TAnalyseBox::OKButtonClick()
+{
+    close();
 }
 
 } // namespace ui

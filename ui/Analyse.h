@@ -1,15 +1,107 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "saved/analysis.h"
+
+#include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QButtonGroup;
+class QCloseEvent;
+class QKeyEvent;
+class QLabel;
+class QListView;
+class QPushButton;
+class QRadioButton;
+class QShowEvent;
+class QStringListModel;
+class QToolButton;
 
 namespace ui {
 
-/// The analysis window; it stays an empty, hidden window until saved layouts can be counted.
+/// What the analysis window takes from the world outside it; tests replace each part.
+struct AnalyseServices {
+    QString listFolder = QStringLiteral("."); // where VelomiraLijst.txt lives
+    std::function<void(const QString& text)> showMessage; // a plain modal message
+    /// A modal input dialog; no value when the user cancels it.
+    std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& text)> askText;
+};
+
+/// Real message boxes and input dialogs over the current working directory.
+AnalyseServices DefaultAnalyseServices();
+
+/// The analysis window: how often each card of the first deck was chosen,
+/// over all years or for one year. Closing it only hides it.
 class TAnalyseBox : public QWidget {
     Q_OBJECT
 public:
     explicit TAnalyseBox(QWidget* parent = nullptr);
+    explicit TAnalyseBox(AnalyseServices services, QWidget* parent = nullptr);
+
+    /// What "Analyse" calls: takes the history window's ListTotal and shows the
+    /// window, counting anew even when it is open already.
+    void showAnalysis(int listTotal);
+
+    void RefreshAnalysis();
+    void CountAllYears();
+    /// False when the file could not be read: the list and the count stay.
+    bool CountYear();
+
+    int listTotal() const { return ListTotal; }
+    const QString& filterYear() const { return FilterYear; }
+    QStringList entries() const;
+
+signals:
+    /// The window has closed: the history window is to be shown again.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls();
+    void FormShow();
+    void FormClose();
+    void btFilterClick();
+    void btLessClick();
+    void btMoreClick();
+    void stepYear(int delta);
+    /// Puts the year in force and counts it; a file error leaves the year before.
+    bool countNewYear(const QString& year);
+    void btResetClick();
+    void btKoppieClick();
+    void OKButtonClick();
+    bool yearInForce() const;
+    saved::AnalysisFormat chosenFormat() const;
+    /// The counts of the file, or nothing when it is missing; a file error is shown and gives nothing.
+    std::optional<saved::CardCounts> countFile(const std::optional<QString>& year, bool& missing);
+    QString listPath() const;
+
+    AnalyseServices m_services;
+    saved::CardNames m_names;
+    QStringListModel* m_model;
+
+    QString FilterYear;
+    int ListTotal = 0;
+
+    QLabel* lbAantal = nullptr;
+    QPushButton* btKoppie = nullptr;
+    QListView* lbAnalyse = nullptr;
+    QToolButton* btFilter = nullptr;
+    QToolButton* btLess = nullptr;
+    QToolButton* btMore = nullptr;
+    QRadioButton* rbDef = nullptr;
+    QRadioButton* rbToon = nullptr;
+    QRadioButton* rbSort = nullptr;
+    QButtonGroup* m_formats = nullptr;
+    QPushButton* btReset = nullptr;
+    QPushButton* OKButton = nullptr;
 };
 
 } // namespace ui

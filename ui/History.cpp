@@ -1,12 +1,650 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/History.h"
 
+#include "saved/list_protocol.h"
+#include "saved/messages.h"
+#include "saved/reading_rules.h"
+#include "ui/Theme.h"
+#include "ui/Velomira.h"
+
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
 namespace ui {
 
-TVerleden::TVerleden(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+namespace {
+
+// Sees a key before the list moves its current line, as the reopening by arrow key needs.
+class LijstView : public QListView {
+public:
+    using QListView::QListView;
+    std::function<bool(const QKeyEvent*)> keyDown; // true: the key is used up
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (keyDown && keyDown(event)) {
+            event->accept();
+            return;
+        }
+        QListView::keyPressEvent(event);
+    }
+};
+
+// Every row as wide as 800 pixels: with uniform row heights the view asks only
+// one row its size, so the scroll width must not depend on that row's text.
+class WideRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {800, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
+
+constexpr int AllItem = 7; // "<< Alles >>"
+const QString ConfirmTitle = QStringLiteral("Lijst");
+
+// Keeps the window disabled while a confirmation is open, and enables it
+// again however the operation ends.
+class DisabledWhileAsking {
+public:
+    explicit DisabledWhileAsking(QWidget* window, QWidget* focus)
+        : m_window(window)
+        , m_focus(focus)
+    {
+        m_window->setEnabled(false);
+    }
+    ~DisabledWhileAsking()
+    {
+        m_window->setEnabled(true);
+        m_focus->setFocus(); // disabling took it away
+    }
+    DisabledWhileAsking(const DisabledWhileAsking&) = delete;
+    DisabledWhileAsking& operator=(const DisabledWhileAsking&) = delete;
+
+private:
+    QWidget* m_window;
+    QWidget* m_focus;
+};
+
+} // namespace
+
+bool ConfirmBox(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok | QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+TVerleden::TVerleden(TForm1* form, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_form(form)
+    , m_model(new QStringListModel(this))
+{
+    buildControls();
+}
+
+void TVerleden::buildControls()
 {
     setObjectName(QStringLiteral("Verleden"));
+    setWindowTitle(QStringLiteral("VelomiraLijst.txt"));
+    setGeometry(300, 249, 424, 561);
+    setFixedSize(424, 561);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
+
+    const QCursor hand(Qt::PointingHandCursor);
+    auto place = [](QWidget* w, const char* name, int x, int y, int width, int height) {
+        w->setObjectName(QLatin1String(name));
+        w->setGeometry(x, y, width, height);
+    };
+    auto button = [&](const char* name, const QString& caption, const QString& hint, int x, int y, int width,
+                      bool tabStop) {
+        auto* b = new QPushButton(caption, this);
+        place(b, name, x, y, width, 22);
+        b->setToolTip(hint);
+        b->setCursor(hand);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        return b;
+    };
+
+    RadioDecks = new QGroupBox(QStringLiteral("."), this);
+    place(RadioDecks, "RadioDecks", 9, 2, 410, 58);
+    RadioDecks->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 12));
+    RadioDecks->setCursor(hand);
+    m_deckItems = new QButtonGroup(RadioDecks);
+    const char* const items[] = {"LeNormand",   "Mystieke LN",  "Tarot v ISIS", "KipperKaart",
+                                 "ZigeunerKrt", "Lady Lorelei", "PetitCartom.", "<< Alles >>"};
+    for (int i = 0; i < 8; ++i) {
+        auto* item = new QRadioButton(QLatin1String(items[i]), RadioDecks);
+        // Filled column by column, two items to a column.
+        item->setGeometry(8 + (i / 2) * 100, 16 + (i % 2) * 19, 98, 18);
+        item->setFocusPolicy(i == AllItem ? Qt::StrongFocus : Qt::ClickFocus);
+        m_deckItems->addButton(item, i);
+    }
+    m_deckItems->button(AllItem)->setChecked(true);
+    connect(m_deckItems, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            RadioDecksClick(id);
+    });
+
+    const QFont bold = PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
+    // Both labels grow with their text, which soon outgrows the width of the start caption.
+    lbAantal = new QLabel(QStringLiteral("Aantal Vragen: "), this);
+    place(lbAantal, "lbAantal", 100, 66, 225, 16);
+    lbAantal->setFont(bold);
+    lbZoek = new QLabel(QStringLiteral("Zoekterm: "), this);
+    place(lbZoek, "lbZoek", 100, 85, 225, 16);
+    lbZoek->setFont(bold);
+
+    btWisLst = button("btWisLst", QStringLiteral("Wis Lijst"), QStringLiteral("Weet wat je doet!"), 9, 80, 65, false);
+    btKopieLst = button("btKopieLst", QStringLiteral("Kopieer Lijst"), QStringLiteral("Kopieer de Lijst naar het Geheugen"),
+                        333, 80, 86, false);
+
+    auto* list = new LijstView(this);
+    place(list, "lbxLijst", 9, 107, 410, 418);
+    list->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
+    list->setModel(m_model);
+    list->setItemDelegate(new WideRowDelegate(list));
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->keyDown = [this](const QKeyEvent* event) { return lbxLijstKeyDown(event); };
+    connect(list, &QListView::doubleClicked, this, [this](const QModelIndex& index) { lbxLijstDblClick(index.row()); });
+    lbxLijst = list;
+
+    btWisSel = button("btWisSel", QStringLiteral("Wis Selectie"), QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"), 9,
+                      534, 87, false);
+    btHerstel = button("btHerstel", QStringLiteral("Herstel"), QStringLiteral("Herstel Bewerken of Wissen"), 101, 534, 53,
+                       true);
+    btBewerk = button("btBewerk", QStringLiteral("Bewerk Opm."), QStringLiteral("Bewerk de omschrijving"), 159, 534, 92,
+                      false);
+    btOpZoek = button("btOpZoek", QStringLiteral("Zoekop"), QStringLiteral("Zoek naar getallen of woorden"), 255, 534, 54,
+                      true);
+    btAnaliese = button("btAnaliese", QStringLiteral("Analyse"), QStringLiteral("Aantallen LeNormand kaarten"), 314, 534,
+                        58, true);
+    btTerug = button("btTerug", QStringLiteral("&Sluit"), QString(), 377, 534, 42, true);
+
+    setTabOrder(m_deckItems->button(AllItem), lbxLijst);
+    setTabOrder(lbxLijst, btHerstel);
+    setTabOrder(btHerstel, btOpZoek);
+    setTabOrder(btOpZoek, btAnaliese);
+    setTabOrder(btAnaliese, btTerug);
+
+    connect(btWisSel, &QPushButton::clicked, this, &TVerleden::btWisSelClick);
+    connect(btWisLst, &QPushButton::clicked, this, &TVerleden::btWisLstClick);
+    connect(btHerstel, &QPushButton::clicked, this, &TVerleden::btHerstelClick);
+    connect(btBewerk, &QPushButton::clicked, this, &TVerleden::btBewerkClick);
+    connect(btKopieLst, &QPushButton::clicked, this, &TVerleden::btKopieLstClick);
+    connect(btOpZoek, &QPushButton::clicked, this, &TVerleden::btOpZoekClick);
+    connect(btAnaliese, &QPushButton::clicked, this, &TVerleden::btAnalieseClick);
+    connect(btTerug, &QPushButton::clicked, this, &TVerleden::btTerugClick);
+    // Escape anywhere in the window acts on the cancel button.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, btTerug, &QPushButton::click);
+}
+
+saved::ListFiles TVerleden::listFiles() const
+{
+    return saved::ListFiles::in(QDir(m_form->services().listFolder));
+}
+
+QString TVerleden::listPath() const
+{
+    return listFiles().listPath;
+}
+
+void TVerleden::showMessage(const QString& text) const
+{
+    m_form->services().showMessage(text);
+}
+
+void TVerleden::showFileError(const saved::FileError& error) const
+{
+    showMessage(error.message());
+}
+
+QStringList TVerleden::lines() const
+{
+    return m_model->stringList();
+}
+
+int TVerleden::currentRow() const
+{
+    const QModelIndex current = lbxLijst->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void TVerleden::replaceLines(const QStringList& lines)
+{
+    m_model->setStringList(lines); // a reset, so the selection empties
+}
+
+void TVerleden::makeLastLineCurrent()
+{
+    lbxLijst->clearSelection();
+    const int count = m_model->rowCount();
+    if (count == 0)
+        return;
+    const QModelIndex last = m_model->index(count - 1);
+    lbxLijst->selectionModel()->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
+    lbxLijst->scrollTo(last);
+}
+
+saved::HistoryView TVerleden::currentView() const
+{
+    saved::HistoryView view;
+    view.lines = lines();
+    for (const QItemSelectionRange& range : lbxLijst->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            view.selectedRows.append(row);
+    }
+    view.currentRow = currentRow();
+    view.showsAllLines = m_deckItems->checkedId() == AllItem && m_shownFilter == saved::AllLinesFilter;
+    return view;
+}
+
+bool TVerleden::holdsWholeFile() const
+{
+    return m_deckItems->checkedId() == AllItem && m_shownFilter == saved::AllLinesFilter && !m_searchMode;
+}
+
+void TVerleden::selectRows(const QList<qsizetype>& rows, qsizetype current)
+{
+    // One range for each run of rows, so selecting thousands of lines stays quick.
+    QItemSelection selection;
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype last = i;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
+            ++last;
+        selection.select(m_model->index(int(rows[i])), m_model->index(int(rows[last])));
+        i = last + 1;
+    }
+    lbxLijst->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (current >= 0) {
+        const QModelIndex index = m_model->index(int(current));
+        lbxLijst->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        lbxLijst->scrollTo(index);
+    }
+}
+
+void TVerleden::setSearchControlsEnabled(bool enabled)
+{
+    for (QWidget* w : {static_cast<QWidget*>(btWisSel), static_cast<QWidget*>(btHerstel),
+                       static_cast<QWidget*>(btBewerk), static_cast<QWidget*>(btAnaliese),
+                       static_cast<QWidget*>(RadioDecks)})
+        w->setEnabled(enabled);
+}
+
+void TVerleden::placeOnScreen()
+{
+    // At its designed place, moved up or left only as far as a small screen
+    // needs to show the buttons at the bottom.
+    QRect place(QPoint(300, 249), size());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        place.moveBottom(std::min(place.bottom(), available.bottom()));
+        place.moveRight(std::min(place.right(), available.right()));
+        place.moveTopLeft(QPoint(std::max(place.left(), available.left()), std::max(place.top(), available.top())));
+    }
+    setGeometry(place); // the client area, whatever frame a window manager adds
+}
+
+bool TVerleden::OpenHistory()
+{
+    // Read first: a file that cannot be read leaves the window as it was,
+    // search mode included, so no later operation takes a part for the whole.
+    const saved::ReadResult file = saved::readListFile(listPath());
+    if (file.error) {
+        showFileError(*file.error);
+        return false;
+    }
+    return showWholeFile(file);
+}
+
+bool TVerleden::showWholeFile(const saved::ReadResult& file)
+{
+    setSearchControlsEnabled(true);
+    m_searchMode = false;
+    btOpZoek->setText(QStringLiteral("Zoekop"));
+    lbZoek->setText(QStringLiteral("Zoekop: "));
+    if (m_deckItems->checkedId() != AllItem) {
+        // What choosing the item would load, without reading the file again.
+        const QSignalBlocker blocker(m_deckItems);
+        m_deckItems->button(AllItem)->setChecked(true);
+        DeckFilter = saved::AllLinesFilter;
+        replaceLines(file.lines);
+        m_shownFilter = saved::AllLinesFilter;
+    }
+    if (file.exists) {
+        replaceLines(file.lines);
+        m_shownFilter = saved::AllLinesFilter;
+    }
+    if (!isVisible())
+        placeOnScreen();
+    show();
+    raise();
+    activateWindow();
+    ListTotal = m_model->rowCount();
+    lbAantal->setText(saved::wholeListCaption(ListTotal));
+    makeLastLineCurrent();
+    return true;
+}
+
+bool TVerleden::FilterByDeck()
+{
+    if (DeckFilter != saved::KeepListFilter) {
+        const saved::ReadResult file = saved::readListFile(listPath());
+        if (file.error) {
+            showFileError(*file.error);
+            return false;
+        }
+        showDeckLines(file.lines);
+    }
+    ListTotal = m_model->rowCount();
+    return true;
+}
+
+void TVerleden::showDeckLines(const QStringList& fileLines)
+{
+    const QStringList shown = saved::linesForDeckFilter(fileLines, DeckFilter);
+    replaceLines(shown);
+    m_shownFilter = DeckFilter;
+    lbAantal->setText(saved::deckFilterCaption(DeckFilter, shown.size()));
+    ListTotal = m_model->rowCount();
+    makeLastLineCurrent();
+}
+
+void TVerleden::reloadList(const QStringList& lines)
+{
+    replaceLines(lines);
+    m_shownFilter = saved::AllLinesFilter;
+    ListTotal = m_model->rowCount();
+    makeLastLineCurrent();
+}
+
+void TVerleden::RadioDecksClick(int item)
+{
+    DeckFilter = item + 1;
+    FilterByDeck();
+}
+
+void TVerleden::ReopenLayout(ReopenStep step)
+{
+    const int row = currentRow();
+    if (row < 0)
+        return; // an empty list
+    m_form->setRelabelAllowed(true);
+    m_form->ShowCardNameLabels();
+
+    // An arrow key takes the line it moves to, however many lines are
+    // selected: that is the line the list shows as chosen afterwards.
+    const int taken = step == ReopenStep::Up ? row - 1 : step == ReopenStep::Down ? row + 1 : row;
+    if (taken < 0 || taken >= m_model->rowCount())
+        return;
+    ReopenedLine = m_model->index(taken).data().toString();
+
+    const saved::CardCodeResult code = saved::parseCardCode(ReopenedLine);
+    if (!code.ok()) {
+        showMessage(saved::cardCodeMessage(code.error, ReopenedLine));
+        return;
+    }
+    for (int n = 1; n <= 3; ++n)
+        m_form->selectBoxItem(n, code.code.cards[static_cast<size_t>(n - 1)] - 1);
+    m_form->selectBoxItem(4, code.code.deckIndex);
+    m_form->ApplyCardChoice(1);
+    m_form->ApplyCardChoice(2);
+    m_form->ApplyCardChoice(3);
+    m_form->ApplyDeckChoice();
+    m_form->setAlreadySaved(true);
+
+    raise();
+    activateWindow();
+    lbxLijst->setFocus();
+}
+
+void TVerleden::lbxLijstDblClick(int row)
+{
+    if (row < 0)
+        return;
+    lbxLijst->selectionModel()->setCurrentIndex(m_model->index(row), QItemSelectionModel::ClearAndSelect);
+    ReopenLayout(ReopenStep::None);
+}
+
+bool TVerleden::lbxLijstKeyDown(const QKeyEvent* event)
+{
+    const int row = currentRow();
+    switch (event->key()) {
+    case Qt::Key_Up:
+        if (row > 0)
+            ReopenLayout(ReopenStep::Up);
+        return false; // the list then moves as usual
+    case Qt::Key_Down:
+        if (row >= 0 && row < m_model->rowCount() - 1)
+            ReopenLayout(ReopenStep::Down);
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ReopenLayout(ReopenStep::None);
+        return true;
+    case Qt::Key_Escape:
+        btTerugClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TVerleden::btWisSelClick()
+{
+    const saved::HistoryView view = currentView();
+    if (view.lines.isEmpty())
+        return;
+    const saved::ReadResult file = saved::readListFile(listPath());
+    if (file.error) {
+        showFileError(*file.error);
+        return;
+    }
+    const saved::DeletePlan plan = saved::planDeleteSelection(view, file.lines);
+    if (!view.showsAllLines) {
+        // Choosing "<< Alles >>" reloads the file, which was just read.
+        const QSignalBlocker blocker(m_deckItems);
+        m_deckItems->button(AllItem)->setChecked(true);
+        DeckFilter = saved::AllLinesFilter;
+        showDeckLines(plan.lines);
+    }
+    if (plan.locatedLine > 0 && plan.locatedLine <= plan.lines.size())
+        selectRows(plan.rows, plan.locatedLine - 1);
+
+    const DisabledWhileAsking disabled(this, lbxLijst);
+    if (!plan.needsConfirmation() || !m_confirm(ConfirmTitle, QStringLiteral("Selectie wordt verwijderd!")))
+        return;
+    const saved::ListOutcome outcome = saved::deleteRows(listFiles(), plan);
+    if (outcome.lines != plan.lines) {
+        replaceLines(outcome.lines);
+        m_shownFilter = saved::AllLinesFilter;
+        ListTotal = m_model->rowCount();
+        lbAantal->setText(saved::changedListCaption(ListTotal));
+        makeLastLineCurrent();
+    }
+    if (outcome.error)
+        showFileError(*outcome.error);
+}
+
+void TVerleden::btWisLstClick()
+{
+    if (!holdsWholeFile() && !OpenHistory())
+        return;
+    const QStringList all = lines();
+    if (all.isEmpty())
+        return;
+    const DisabledWhileAsking disabled(this, lbxLijst);
+    if (!m_confirm(ConfirmTitle, QStringLiteral("Alle Leggingen Wissen?!")))
+        return;
+    const saved::ListOutcome outcome = saved::clearList(listFiles(), all);
+    if (outcome.error) {
+        showFileError(*outcome.error);
+        return;
+    }
+    replaceLines(outcome.lines);
+    ListTotal = 0;
+    lbAantal->setText(saved::changedListCaption(ListTotal));
+}
+
+void TVerleden::btHerstelClick()
+{
+    if (!m_confirm(ConfirmTitle, QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")))
+        return;
+    const saved::RestoreOutcome outcome = saved::restoreFromBackup(listFiles(), lines());
+    if (!outcome.backupFound) {
+        showMessage(saved::noBackupMessage());
+        return;
+    }
+    if (outcome.error) {
+        // The list file still holds what the window shows.
+        showFileError(*outcome.error);
+        return;
+    }
+    replaceLines(outcome.lines);
+    m_shownFilter = saved::AllLinesFilter;
+    ListTotal = m_model->rowCount();
+    lbAantal->setText(saved::wholeListCaption(ListTotal));
+    makeLastLineCurrent();
+}
+
+void TVerleden::btBewerkClick()
+{
+    const saved::HistoryView view = currentView();
+    if (view.lines.isEmpty())
+        return;
+    const saved::ReadResult file = saved::readListFile(listPath());
+    if (file.error) {
+        showFileError(*file.error);
+        return;
+    }
+    const saved::EditPlan plan = saved::planEditRemark(view, file.lines, file.exists);
+    showWholeFile(file);
+    if (plan.row < 0)
+        return;
+    selectRows({plan.row}, plan.row);
+    if (plan.remark.tooShort) {
+        showMessage(saved::remarkTooShortMessage(plan.lines[plan.row]));
+        return;
+    }
+    if (auto error = saved::backUpBeforeEdit(listFiles(), lines())) {
+        showFileError(*error);
+        return;
+    }
+    const std::optional<QString> answer = m_form->services().askText(
+        QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."), plan.remark.remark);
+    if (!answer)
+        return;
+    const saved::ListOutcome outcome = saved::storeEditedList(listFiles(), saved::applyRemarkEdit(plan, *answer));
+    if (outcome.error) {
+        showFileError(*outcome.error); // the file and the window keep the old remark
+        return;
+    }
+    replaceLines(outcome.lines);
+    selectRows({plan.row}, plan.row);
+}
+
+void TVerleden::btKopieLstClick()
+{
+    QGuiApplication::clipboard()->setText(saved::clipboardText(lines()));
+}
+
+void TVerleden::btOpZoekClick()
+{
+    if (m_searchMode)
+        OpenHistory();
+    else
+        SearchList();
+}
+
+void TVerleden::SearchList()
+{
+    const std::optional<QString> text = m_form->services().askText(
+        QStringLiteral("Zoek woorden of getallen = Hoofdletter gevoelig:"), QStringLiteral("Tekst: "), QString());
+    if (!text || text->isEmpty())
+        return;
+    if (m_deckItems->checkedId() != AllItem) {
+        {
+            const QSignalBlocker blocker(m_deckItems);
+            m_deckItems->button(AllItem)->setChecked(true);
+        }
+        DeckFilter = saved::AllLinesFilter;
+        if (!FilterByDeck())
+            return;
+    }
+    setSearchControlsEnabled(false);
+    m_searchMode = true;
+    lbAantal->setText(QStringLiteral(" "));
+    btOpZoek->setText(QStringLiteral("Reset"));
+
+    const saved::SearchOutcome found = saved::searchListFile(listPath(), *text);
+    if (found.error) {
+        showFileError(*found.error); // still in search mode: "Reset" leaves it
+        return;
+    }
+    if (!found.listExists)
+        return;
+    replaceLines(found.matches);
+    m_shownFilter = -1;
+    lbZoek->setText(saved::searchTermCaption(*text));
+    lbAantal->setText(saved::searchCountCaption(found.matches.size()));
+    if (found.matches.isEmpty())
+        return;
+    selectRows({0}, 0);
+    ReopenLayout(ReopenStep::None);
+}
+
+void TVerleden::btAnalieseClick()
+{
+    QAbstractButton* lenormand = m_deckItems->button(0);
+    if (lenormand->isChecked())
+        RadioDecksClick(0);
+    else
+        lenormand->setChecked(true);
+    DeckFilter = saved::KeepListFilter;
+    FilterByDeck();
+    hide();
+    emit analyseRequested();
+}
+
+void TVerleden::btTerugClick()
+{
+    close();
+}
+
+void TVerleden::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    FormClose();
+}
+
+void TVerleden::FormClose()
+{
+    m_form->activateWindow();
+    m_form->focusDeckBox();
 }
 
 } // namespace ui

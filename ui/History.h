@@ -1,15 +1,125 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "saved/list_file.h"
+#include "saved/list_operations.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
+
+class QButtonGroup;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QListView;
+class QPushButton;
+class QStringListModel;
 
 namespace ui {
 
-/// The history window; it stays an empty, hidden window until the saved layouts can be listed.
+class TForm1;
+
+/// Asks OK or Cancel; true for OK.
+using ConfirmFunction = std::function<bool(const QString& title, const QString& text)>;
+
+/// The history window's confirmation: a warning icon, OK and Cancel, no owner window.
+bool ConfirmBox(const QString& title, const QString& text);
+
+/// Which line ReopenLayout takes: the current one, or its neighbour above or below.
+enum class ReopenStep { None, Up, Down };
+
+/// The history window: lists the saved layouts, filters them by deck and
+/// hands a line back to the main window. Closing it only hides it.
 class TVerleden : public QWidget {
     Q_OBJECT
 public:
-    explicit TVerleden(QWidget* parent = nullptr);
+    explicit TVerleden(TForm1* form, QWidget* parent = nullptr);
+
+    /// Shows the window with the whole file and "<< Alles >>" chosen, out of
+    /// search mode. false: the file could not be read, said so, nothing changed.
+    bool OpenHistory();
+    /// Loads the list for DeckFilter and shows the deck count; false on a file error.
+    bool FilterByDeck();
+    void ReopenLayout(ReopenStep step);
+    /// After a save: the list becomes the file's lines; the deck filter and the captions stay.
+    void reloadList(const QStringList& lines);
+
+    int listTotal() const { return ListTotal; }
+    int deckFilter() const { return DeckFilter; }
+    const QString& reopenedLine() const { return ReopenedLine; }
+    QStringList lines() const;
+    bool searchMode() const { return m_searchMode; }
+    /// Replaces the confirmation box, for tests.
+    void setConfirm(ConfirmFunction confirm) { m_confirm = std::move(confirm); }
+
+signals:
+    /// "Analyse": this window has hidden itself for the analysis window.
+    void analyseRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void placeOnScreen();
+    void RadioDecksClick(int item);
+    void lbxLijstDblClick(int row);
+    bool lbxLijstKeyDown(const QKeyEvent* event);
+    void btWisSelClick();
+    void btWisLstClick();
+    void btHerstelClick();
+    void btBewerkClick();
+    void btKopieLstClick();
+    void btOpZoekClick();
+    void SearchList();
+    void btAnalieseClick();
+    void btTerugClick();
+    void FormClose();
+    void showMessage(const QString& text) const;
+    void showFileError(const saved::FileError& error) const;
+    bool showWholeFile(const saved::ReadResult& file);
+    void showDeckLines(const QStringList& fileLines);
+    void setSearchControlsEnabled(bool enabled);
+    bool holdsWholeFile() const;
+    saved::HistoryView currentView() const;
+    void selectRows(const QList<qsizetype>& rows, qsizetype current);
+    void replaceLines(const QStringList& lines);
+    void makeLastLineCurrent();
+    int currentRow() const;
+    QString listPath() const;
+    saved::ListFiles listFiles() const;
+
+    TForm1* m_form;
+    QStringListModel* m_model;
+
+    int DeckFilter = 8;
+    int ListTotal = 0;
+    QString ReopenedLine;
+    // The filter whose lines the list holds: AllLinesFilter for the whole
+    // file, -1 for a search result. The chosen item can differ from it after
+    // a restore or a failed reload, and only a list that is the whole file
+    // may be written back whole.
+    int m_shownFilter = saved::AllLinesFilter;
+    bool m_searchMode = false;
+    ConfirmFunction m_confirm = ConfirmBox;
+
+    QGroupBox* RadioDecks = nullptr;
+    QButtonGroup* m_deckItems = nullptr;
+    QLabel* lbAantal = nullptr;
+    QLabel* lbZoek = nullptr;
+    QPushButton* btWisLst = nullptr;
+    QPushButton* btKopieLst = nullptr;
+    QListView* lbxLijst = nullptr;
+    QPushButton* btWisSel = nullptr;
+    QPushButton* btHerstel = nullptr;
+    QPushButton* btBewerk = nullptr;
+    QPushButton* btOpZoek = nullptr;
+    QPushButton* btAnaliese = nullptr;
+    QPushButton* btTerug = nullptr;
 };
 
 } // namespace ui

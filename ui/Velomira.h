@@ -2,22 +2,27 @@
 #pragma once
 
 #include "catalogue/data.h"
+#include "export/layout_text.h"
 #include "layout/count.h"
 #include "layout/draw.h"
 
 #include <QDateTime>
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -26,10 +31,15 @@ namespace ui {
 class CardComboBox;
 class CardView;
 class OwnNumberEdit;
+class TVerleden;
 
 /// The top-left corner of the main window on a screen of this size: centred
 /// when the screen has room for its full height, else in the corner.
 QPoint MainWindowPlace(QSize screen);
+
+/// A modal input dialog with a caption, a prompt and one pre-filled field;
+/// no value when the user cancels or closes it.
+std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& text);
 
 /// What the main window takes from the world outside it; tests replace each part.
 struct FormServices {
@@ -37,6 +47,9 @@ struct FormServices {
     std::function<void(const QString& text)> showMessage; // a plain modal message
     std::function<QDateTime()> now;
     std::function<std::uint64_t()> drawSeed;           // read anew on every draw
+    std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& text)> askText =
+        AskText;
+    QString listFolder = QStringLiteral("."); // where the layout list and its backup live
 };
 
 /// The services of the running program: the embedded pictures, real message
@@ -65,6 +78,19 @@ public:
     bool firstLayoutShown() const { return FirstLayoutShown; }
     /// The deck box's item, -1 when it holds no valid item.
     int deckIndex() const;
+    bool fourCardView() const { return FourCardView; }
+    /// The six texts of the last build; empty before the first complete count.
+    const exporting::LayoutTexts& layoutText() const { return LayoutText; }
+
+    // What the history window needs of the main window.
+    const FormServices& services() const { return m_services; }
+    /// Selects item `index` of box n (1..3 the cards, 4 the deck) without its change handler.
+    void selectBoxItem(int n, int index);
+    void focusDeckBox();
+    void setHistory(TVerleden* history) { m_history = history; }
+
+    /// Asks for a remark and adds the layout to the list; only while AlreadySaved is clear.
+    void SaveLayout();
 
     /// The picture of card `cardNumber` of the current deck; reports a missing one.
     QImage LoadCardPicture(int cardNumber);
@@ -80,15 +106,22 @@ public:
     void ShowIsisLabels();
     void ShowKeywordLabels();
     void SetCardCursors();
+    void BuildLayoutTexts();
+    void ToggleCardView();
+    void CopyWindowPicture();
 
 signals:
     /// The Magic card changed: its picture (null when missing) and its name.
     void magicCardChanged(const QImage& picture, const QString& name);
     void magicCardRequested();
     void helpRequested();
+    void magicCardCloseRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -102,6 +135,24 @@ private:
     void btTrefwoordClick();
     void btResetClick();
     void cbIsisClick();
+    void cbDriehoekClick();
+    void btPlusClick();
+    void bt10xTxtClick();
+    void btVierClick();
+    void btBitmapClick();
+    void btSluitClick();
+    void FormKeyDown(const QKeyEvent& key);
+    bool ComboBoxKeyDown(int n, const QKeyEvent& key);
+    void FormClick();
+    void FormClose();
+    void showFourCardControls(bool four);
+    void copyText(exporting::TextView view);
+    QDateTime readClock();
+    void btBewarenClick();
+    void btBewr2Click();
+    void btOpenenClick();
+    void btLstClick();
+    void connectSavedLayouts();
 
     void buildControls();
     void setPosition(int p, int card);
@@ -111,10 +162,16 @@ private:
     QLabel* label(int p) const { return m_labels[static_cast<size_t>(p - 1)]; }
 
     FormServices m_services;
+    TVerleden* m_history = nullptr;
     catalogue::DeckLists m_deckLists;
     layout::DrawGenerator m_random;
     bool m_firstShowDone = false;
     QString m_acceptedOwnText;
+    // One clock reading serves a whole handler, so its blossom number and its texts' date agree.
+    std::optional<QDateTime> m_clockReading;
+    // A key the focused control ignores travels on to its parents; the window handles it once.
+    const QEvent* m_lastKeyPress = nullptr;
+    QPointer<QWidget> m_lastKeyTarget;
 
     // Shared state.
     layout::PositionValues LayoutCards;
@@ -133,6 +190,7 @@ private:
     int MagicNumber = 0;
     QString MagicName;
     std::array<int, 36> DrawnKeywords{};
+    exporting::LayoutTexts LayoutText;
 
     // Controls.
     std::array<CardComboBox*, 3> m_cardBoxes{};

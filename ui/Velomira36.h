@@ -10,6 +10,9 @@ class THelpInf;
 class TVerleden;
 class TAnalyseBox;
 
+/// The application-wide settings the program starts with: its name, style and fonts.
+void PrepareApplication();
+
 /// The program: its five windows, created in their order and wired together.
 class Velomira36 {
 public:

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "form_fixture.h"
+#include "ui/History.h"
+#include "ui/Velomira36.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The whole program over a private folder for the list files, with the save
+// dialog answered by the test and every dialog it was asked recorded.
+struct SavedFixture {
+    struct Asked {
+        QString caption, prompt, text;
+    };
+
+    FormFixture fx;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<ui::Velomira36> program;
+    std::vector<Asked> asked;
+    std::optional<QString> answer = QStringLiteral("opmerking"); // nullopt: the user cancels
+    std::optional<QDateTime> clockAfterDialog;                    // the clock moves while the dialog is open
+
+    void start()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        ui::FormServices s = fx.services();
+        s.listFolder = dir->path();
+        s.askText = [this](const QString& caption, const QString& prompt, const QString& text) {
+            asked.push_back({caption, prompt, text});
+            if (clockAfterDialog)
+                fx.now = *clockAfterDialog;
+            return answer;
+        };
+        program = std::make_unique<ui::Velomira36>(s);
+        program->show();
+    }
+
+    ui::TForm1* form() const { return program->Form1; }
+    ui::TVerleden* history() const { return program->Verleden; }
+
+    QString path(const char* name) const { return QDir(dir->path()).filePath(QLatin1String(name)); }
+    QString listPath() const { return path("VelomiraLijst.txt"); }
+    QString backupPath() const { return path("VelomiraLijst.bak"); }
+
+    static QByteArray bytes(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void write(const QString& file, const QByteArray& content)
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    static QByteArray fileOf(const QStringList& lines)
+    {
+        QByteArray out;
+        for (const QString& line : lines)
+            out += line.toLatin1() + "\r\n";
+        return out;
+    }
+
+    template <typename T>
+    T* child(QObject* window, const char* name) const
+    {
+        T* w = window->findChild<T*>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+
+    /// Shows the layout as a reopening does: the cards, then the deck.
+    void showLayout(int deck, int a, int b, int c)
+    {
+        form()->selectBoxItem(1, a - 1);
+        form()->selectBoxItem(2, b - 1);
+        form()->selectBoxItem(3, c - 1);
+        form()->selectBoxItem(4, deck);
+        form()->ApplyCardChoice(1);
+        form()->ApplyCardChoice(2);
+        form()->ApplyCardChoice(3);
+        form()->ApplyDeckChoice();
+    }
+};

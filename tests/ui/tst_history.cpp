@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "saved_fixture.h"
+
+#include "saved/messages.h"
+#include "saved/reading_rules.h"
+#include "ui/Analyse.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+// The history window: opening, the deck filter, reopening a line, closing.
+class TestHistory : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SavedFixture> s;
+
+    // Tags in remarks on purpose: the first tag found in the line decides the deck.
+    const QStringList lines{
+        QStringLiteral("01.jan.24 (Ruiter,Klaver,Schip) [0] 01 02 03"),
+        QStringLiteral("02.feb.24 (Lady) [5] 04 05 06"),
+        QStringLiteral("03.mrt.24 (zie [2] hier) [5] 07 08 09"),
+        QStringLiteral("04.apr.24 (zonder label) x3y 10 11 12"),
+        QStringLiteral("05.mei.24 (oud [0] spel) [3] 13 14 15"),
+        QStringLiteral("06.jun.24 (Kipper) [3] 16 17 18"),
+        QStringLiteral("07.jul.24 (Petit) [6] 19 20 21"),
+    };
+
+    ui::TVerleden* h() const { return s->history(); }
+    QListView* list() const { return s->child<QListView>(h(), "lbxLijst"); }
+    QString caption() const { return s->child<QLabel>(h(), "lbAantal")->text(); }
+    QRadioButton* deckItem(int i) const
+    {
+        return s->child<QGroupBox>(h(), "RadioDecks")->findChildren<QRadioButton*>().at(i);
+    }
+    QComboBox* box(int n) const
+    {
+        const char* names[] = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"};
+        return s->child<QComboBox>(s->form(), names[n - 1]);
+    }
+    QList<int> selectedRows() const
+    {
+        QList<int> rows;
+        for (const QModelIndex& index : list()->selectionModel()->selectedIndexes())
+            rows << index.row();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    QPoint rowPoint(int row) const { return list()->visualRect(list()->model()->index(row, 0)).center(); }
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, modifiers, rowPoint(row));
+    }
+    // What the main window shows: the deck, the three boxes and the three chosen cards.
+    QList<int> mainWindow() const
+    {
+        return {box(4)->currentIndex(), box(1)->currentIndex() + 1, box(2)->currentIndex() + 1, box(3)->currentIndex() + 1,
+                s->form()->layoutCards()[1], s->form()->layoutCards()[2], s->form()->layoutCards()[3]};
+    }
+    void open(const QStringList& fileLines)
+    {
+        SavedFixture::write(s->listPath(), SavedFixture::fileOf(fileLines));
+        s->child<QPushButton>(s->form(), "btOpenen")->click();
+        QVERIFY(QTest::qWaitForWindowExposed(h()));
+    }
+
+private slots:
+    void init()
+    {
+        s = std::make_unique<SavedFixture>();
+        s->start();
+        s->showLayout(2, 30, 31, 32);
+    }
+    void cleanup() { s.reset(); }
+
+    void windowAndControls()
+    {
+        QCOMPARE(h()->windowTitle(), QStringLiteral("VelomiraLijst.txt"));
+        QCOMPARE(h()->size(), QSize(424, 561));
+        open(lines);
+        // The designed place, unless the screen is too small to show the bottom buttons there.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(h()->geometry().left(), 300);
+        if (screen.bottom() >= 249 + 561)
+            QCOMPARE(h()->geometry().top(), 249);
+        else
+            QCOMPARE(h()->geometry().bottom(), screen.bottom());
+        QCOMPARE(list()->geometry(), QRect(9, 107, 410, 418));
+        QCOMPARE(list()->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QVERIFY(list()->uniformItemSizes());
+        QCOMPARE(s->child<QPushButton>(h(), "btTerug")->text(), QStringLiteral("&Sluit"));
+        QCOMPARE(s->child<QPushButton>(h(), "btWisSel")->toolTip(), QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"));
+        QCOMPARE(s->child<QPushButton>(h(), "btAnaliese")->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(deckItem(5)->text(), QStringLiteral("Lady Lorelei"));
+        QVERIFY(deckItem(7)->isChecked());
+    }
+
+    void openingShowsTheWholeFile_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty file") << 0;
+        QTest::newRow("seven lines") << 7;
+        QTest::newRow("longer than the window") << 500;
+    }
+    void openingShowsTheWholeFile()
+    {
+        QFETCH(int, count);
+        QStringList fileLines;
+        for (int i = 0; i < count; ++i)
+            fileLines << lines[i % lines.size()] + QString::number(i);
+        deckItem(0)->click(); // a filter chosen before opening does not stay
+        open(fileLines);
+
+        QVERIFY(h()->isVisible());
+        QCOMPARE(h()->lines(), fileLines);
+        QCOMPARE(caption(), QStringLiteral("Totaal aantal vragen: %1").arg(count));
+        QCOMPARE(h()->listTotal(), count);
+        QVERIFY(deckItem(7)->isChecked());
+        QCOMPARE(list()->currentIndex().row(), count - 1);
+        QVERIFY(selectedRows().isEmpty());
+        if (count > 0) {
+            const QRect current = list()->visualRect(list()->currentIndex());
+            QVERIFY(current.top() >= 0 && current.bottom() < list()->viewport()->height());
+            QCOMPARE(list()->horizontalScrollBar()->value(), 0);
+        }
+    }
+
+    void deckFilter_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("LeNormand, also by a tag in a remark") << 0 << QList<int>{0, 4} << QStringLiteral("Aantal Lenormand: 2");
+        QTest::newRow("none of this deck") << 1 << QList<int>{} << QStringLiteral("Aantal Mystieke LN: 0");
+        QTest::newRow("ISIS by the tag in a remark") << 2 << QList<int>{2} << QStringLiteral("Aantal Tarot v ISIS: 1");
+        QTest::newRow("Kipper") << 3 << QList<int>{5} << QStringLiteral("Aantal Kipper Kaart: 1");
+        QTest::newRow("Lady Lorelei") << 5 << QList<int>{1} << QStringLiteral("Aantal Gypsy: 1");
+        QTest::newRow("Petit") << 6 << QList<int>{6} << QStringLiteral("Aantal Cartomancien: 1");
+        QTest::newRow("all, untagged too") << 7 << QList<int>{0, 1, 2, 3, 4, 5, 6} << QStringLiteral("Totaal Aantal Vragen: 7");
+    }
+    void deckFilter()
+    {
+        QFETCH(int, item);
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, caption);
+        open(lines);
+        if (item == 7)
+            deckItem(0)->click();
+        clickRow(0);
+        deckItem(item)->click();
+
+        QStringList expected;
+        for (int row : rows)
+            expected << lines[row];
+        QCOMPARE(h()->lines(), expected);
+        QCOMPARE(this->caption(), caption);
+        QCOMPARE(h()->listTotal(), rows.size());
+        QCOMPARE(h()->deckFilter(), item + 1);
+        QCOMPARE(list()->currentIndex().row(), rows.size() - 1);
+        QVERIFY(selectedRows().isEmpty());
+    }
+
+    void reopen_data()
+    {
+        // Before the action: rows clicked (the second with Ctrl), then a key or a double click.
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("reopened"); // -1: nothing
+        QTest::addColumn<QList<int>>("selectedAfter");
+        QTest::newRow("Enter right after opening") << QList<int>{} << "Enter" << 6 << QList<int>{};
+        QTest::newRow("Enter on a clicked line") << QList<int>{1} << "Enter" << 1 << QList<int>{1};
+        QTest::newRow("double click") << QList<int>{} << "double click 0" << 0 << QList<int>{0};
+        QTest::newRow("Up, one line selected") << QList<int>{5} << "Up" << 4 << QList<int>{4};
+        QTest::newRow("Down, one line selected") << QList<int>{3} << "Down" << 4 << QList<int>{4};
+        QTest::newRow("Up on the first line") << QList<int>{0} << "Up" << -1 << QList<int>{0};
+        QTest::newRow("Down on the last line") << QList<int>{} << "Down" << -1 << QList<int>{};
+        QTest::newRow("Up right after opening, none selected") << QList<int>{} << "Up" << 5 << QList<int>{5};
+        QTest::newRow("Up, two lines selected") << QList<int>{2, 5} << "Up" << 4 << QList<int>{4};
+    }
+    void reopen()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QString, action);
+        QFETCH(int, reopened);
+        QFETCH(QList<int>, selectedAfter);
+        open(lines);
+        for (int i = 0; i < clicks.size(); ++i)
+            clickRow(clicks[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        const QList<int> before = mainWindow();
+
+        if (action == QLatin1String("Enter"))
+            QTest::keyClick(list(), Qt::Key_Return);
+        else if (action == QLatin1String("Up"))
+            QTest::keyClick(list(), Qt::Key_Up);
+        else if (action == QLatin1String("Down"))
+            QTest::keyClick(list(), Qt::Key_Down);
+        else
+        {
+            // What the mouse sends: a click, then the second press as a double click.
+            const QPoint at = rowPoint(action.back().digitValue());
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
+        }
+
+        QCOMPARE(selectedRows(), selectedAfter);
+        QVERIFY(s->fx.messages.empty());
+        if (reopened < 0) {
+            QCOMPARE(mainWindow(), before);
+            QVERIFY(!s->form()->alreadySaved());
+            QVERIFY(h()->reopenedLine().isEmpty());
+            return;
+        }
+        const QString line = lines[reopened];
+        const saved::CardCodeResult code = saved::parseCardCode(line);
+        QVERIFY(code.ok());
+        const auto& c = code.code.cards;
+        QCOMPARE(mainWindow(), (QList<int>{code.code.deckIndex, c[0], c[1], c[2], c[0], c[1], c[2]}));
+        QCOMPARE(h()->reopenedLine(), line);
+        QVERIFY(s->form()->alreadySaved());
+        QVERIFY(h()->isVisible());
+        QCOMPARE(h()->focusWidget(), list());
+    }
+
+    void badCardCodeIsRefused_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("error");
+        using E = saved::CardCodeError;
+        QTest::newRow("deck not a number") << QStringLiteral("01.jan.24 (x) [a] 01 02 03") << int(E::NotANumber);
+        QTest::newRow("card not a number") << QStringLiteral("01.jan.24 (x) [0] 01 0x 03") << int(E::NotANumber);
+        QTest::newRow("card with a sign") << QStringLiteral("01.jan.24 (x) [0] 01 +2 03") << int(E::NotANumber);
+        QTest::newRow("deck 7") << QStringLiteral("01.jan.24 (x) [7] 01 02 03") << int(E::DeckOutOfRange);
+        QTest::newRow("card 00") << QStringLiteral("01.jan.24 (x) [0] 00 02 03") << int(E::CardOutOfRange);
+        QTest::newRow("card 37") << QStringLiteral("01.jan.24 (x) [0] 01 37 03") << int(E::CardOutOfRange);
+        QTest::newRow("too short") << QStringLiteral("[0] 1 2 3") << int(E::TooShort);
+    }
+    void badCardCodeIsRefused()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, error);
+        open({line});
+        const QList<int> before = mainWindow();
+
+        QTest::keyClick(list(), Qt::Key_Return);
+
+        QCOMPARE(s->fx.messages, std::vector<QString>{saved::cardCodeMessage(saved::CardCodeError(error), line)});
+        QVERIFY(s->fx.messages[0].contains(line));
+        QCOMPARE(mainWindow(), before);
+        QVERIFY(!s->form()->alreadySaved());
+        QVERIFY(h()->isVisible());
+    }
+
+    void savingAReopenedLayoutIsRefusedUntilTheDeckChanges()
+    {
+        open(lines);
+        QTest::keyClick(list(), Qt::Key_Return);
+        s->child<QPushButton>(s->form(), "btBewaren")->click();
+        QCOMPARE(s->fx.messages, std::vector<QString>{QStringLiteral("   Legging is al Bewaard!")});
+        QVERIFY(s->asked.empty());
+
+        s->form()->selectBoxItem(4, 1);
+        s->form()->ApplyDeckChoice();
+        s->child<QPushButton>(s->form(), "btBewaren")->click();
+        QCOMPARE(s->asked.size(), size_t(1));
+        QCOMPARE(h()->lines().size(), lines.size() + 1);
+    }
+
+    void analyseListsTheLenormandLines_data()
+    {
+        QTest::addColumn<int>("chosenBefore");
+        QTest::newRow("from all lines") << 7;
+        QTest::newRow("LeNormand chosen already") << 0;
+    }
+    void analyseListsTheLenormandLines()
+    {
+        QFETCH(int, chosenBefore);
+        open(lines);
+        deckItem(chosenBefore)->click();
+        h()->reloadList(lines); // the list no longer shows LeNormand only, the item stays chosen
+
+        s->child<QPushButton>(h(), "btAnaliese")->click();
+
+        QCOMPARE(h()->lines(), (QStringList{lines[0], lines[4]}));
+        QCOMPARE(caption(), QStringLiteral("Aantal Lenormand: 2"));
+        QCOMPARE(h()->listTotal(), 2);
+        QCOMPARE(h()->deckFilter(), 0);
+        QVERIFY(deckItem(0)->isChecked());
+        QVERIFY(!h()->isVisible());
+        QVERIFY(s->program->AnalyseBox->isVisible());
+    }
+
+    void closingGivesTheFocusToTheDeckBox_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Sluit") << QStringLiteral("Sluit");
+        QTest::newRow("Escape in the list") << QStringLiteral("Escape");
+        QTest::newRow("close box") << QStringLiteral("close");
+    }
+    void closingGivesTheFocusToTheDeckBox()
+    {
+        QFETCH(QString, how);
+        open(lines);
+        deckItem(3)->click();
+        if (how == QLatin1String("Sluit"))
+            QTest::mouseClick(s->child<QPushButton>(h(), "btTerug"), Qt::LeftButton);
+        else if (how == QLatin1String("Escape"))
+            QTest::keyClick(list(), Qt::Key_Escape);
+        else
+            h()->close();
+
+        QVERIFY(!h()->isVisible());
+        QCOMPARE(s->form()->focusWidget(), box(4));
+        // Closing keeps the list and the filter.
+        QCOMPARE(h()->lines(), (QStringList{lines[5]}));
+        QCOMPARE(h()->deckFilter(), 4);
+    }
+};
+
+QTEST_MAIN(TestHistory)
+#include "tst_history.moc"

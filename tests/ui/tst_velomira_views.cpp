@@ -1,0 +1,539 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's views, keys, closing and clipboard copies.
+#include "form_fixture.h"
+
+#include "ui/CardView.h"
+#include "ui/MCard.h"
+#include "ui/Theme.h"
+#include "ui/Velomira36.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The worked example of the layout: chosen cards 5, 12 and 30 count to these ten cards,
+// whose Magic card is 10 (ten-card view) or 21 (six-card view).
+constexpr int ExampleCards[11] = {0, 5, 12, 30, 11, 17, 6, 5, 23, 11, 34};
+
+const char* const SwitchedControls[] = {"Shape1", "Shape2", "btPlus", "Image4", "Image7", "Image9",
+                                        "Image10", "Label4", "Label7", "Label9", "Label10"};
+
+const char* const PictureControls[] = {"Shape1",      "Shape2",  "btPlus",  "cbDriehoek", "btOpenen", "btBewaren",
+                                       "bt10xTxt",    "btHelp",  "btMagicCard", "btRnd",  "Panel1",   "cbIsis",
+                                       "btTrefwoord", "btReset", "RadioGroup2", "edGetal", "btBitmap", "btSluit"};
+
+} // namespace
+
+class TestVelomiraViews : public QObject {
+    Q_OBJECT
+
+private:
+    FormFixture fx;
+    std::unique_ptr<ui::Velomira36> program;
+    ui::TForm1* form = nullptr;
+
+    template <typename T = QWidget>
+    T* child(const QString& name) const
+    {
+        T* w = form->findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QComboBox* box(int n) const { return child<QComboBox>(QStringLiteral("ComboBox%1").arg(n)); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(QLatin1String(name)); }
+    QCheckBox* driehoek() const { return child<QCheckBox>(QStringLiteral("cbDriehoek")); }
+    QLabel* lbmc() const { return child<QLabel>(QStringLiteral("lbmc")); }
+
+    void type(int n, const QString& text)
+    {
+        QLineEdit* edit = box(n)->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void chooseExample()
+    {
+        type(1, QStringLiteral("05"));
+        type(2, QStringLiteral("12"));
+        type(3, QStringLiteral("30"));
+        for (int p = 1; p <= 10; ++p)
+            QCOMPARE(form->layoutCards()[p], ExampleCards[p]);
+    }
+    void chooseDeck(int deck) { type(4, Text(catalogue::Decks[static_cast<size_t>(deck)].name)); }
+    void showForm()
+    {
+        program->show();
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+    // The key goes where a real key goes: to the control with the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, key, modifiers);
+    }
+    QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        ui::LoadFonts();
+    }
+
+    void init()
+    {
+        fx = FormFixture{};
+        fx.now = QDateTime(QDate(2024, 3, 5), QTime(9, 7));
+        program = std::make_unique<ui::Velomira36>(fx.services());
+        form = program->Form1;
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void cleanup()
+    {
+        program.reset();
+        form = nullptr;
+    }
+
+    void copiedTextFollowsViewAndDeck_data()
+    {
+        QTest::addColumn<int>("deck");
+        QTest::addColumn<bool>("six");
+        QTest::addColumn<bool>("fourButton");
+        QTest::addColumn<QString>("expected");
+
+        auto name = [](int p) { return Text(catalogue::LenormandNames[ExampleCards[p]]); };
+        auto numbered = [](int p) {
+            return Text(catalogue::NumberPrefixes[ExampleCards[p]]) + Text(catalogue::MysticHints[ExampleCards[p]]);
+        };
+        const QString cr = QStringLiteral("\r");
+        const QString plus = QStringLiteral(" + ");
+        const QString is = QStringLiteral(" = ");
+        const QString dash = QStringLiteral(" - ");
+        const QString header0 = QStringLiteral("Mijn LeNormand kaarten voor 5-3-2024: ") + cr;
+        const QString header1 = QStringLiteral("Mijn Mystieke LeNormand voor 5-3-2024: ") + cr;
+        auto ten = [&](auto entry, const QString& magic) {
+            return entry(1) + plus + entry(2) + plus + entry(3) + is + entry(4) + cr + entry(5) + dash + entry(6) + dash +
+                   entry(7) + cr + entry(8) + dash + entry(9) + cr + entry(10) + cr + cr + magic + cr;
+        };
+        auto six = [&](auto entry, const QString& magic) {
+            return entry(1) + dash + entry(2) + dash + entry(3) + cr + entry(5) + dash + entry(6) + cr + entry(8) + cr + cr +
+                   magic + cr;
+        };
+        auto four = [&](auto entry) { return entry(1) + plus + entry(2) + plus + entry(3) + is + entry(4) + cr; };
+
+        QTest::newRow("ten cards") << 0 << false << false
+                                   << header0 + ten(name, QStringLiteral("MC = 10) Zeisen"));
+        QTest::newRow("six cards") << 0 << true << false << header0 + six(name, QStringLiteral("MC = 21) Berg"));
+        QTest::newRow("four cards") << 0 << false << true << header0 + four(name);
+        QTest::newRow("ten cards, second deck numbered")
+            << 1 << false << false << header1 + ten(numbered, QStringLiteral("MC = ") + Text(catalogue::MysticHints[10]));
+        QTest::newRow("six cards, second deck numbered")
+            << 1 << true << false << header1 + six(numbered, QStringLiteral("MC = ") + Text(catalogue::MysticHints[21]));
+        QTest::newRow("four cards, second deck numbered") << 1 << false << true << header1 + four(numbered);
+        QTest::newRow("four cards with six checked") << 0 << true << true << header0 + four(name);
+    }
+
+    void copiedTextFollowsViewAndDeck()
+    {
+        QFETCH(int, deck);
+        QFETCH(bool, six);
+        QFETCH(bool, fourButton);
+        QFETCH(QString, expected);
+        showForm();
+        chooseExample();
+        if (deck != 0)
+            chooseDeck(deck);
+        if (six)
+            driehoek()->click();
+        if (fourButton) {
+            if (six) // btPlus is hidden, but the key still switches the size
+                press(Qt::Key_Plus, Qt::KeypadModifier);
+            else
+                button("btPlus")->click();
+            QVERIFY(form->fourCardView());
+            button("btVier")->click();
+            QVERIFY(form->fourCardView());
+            QCOMPARE(form->height(), 192);
+        } else {
+            button("bt10xTxt")->click();
+        }
+        QCOMPARE(clipboardText(), expected);
+    }
+
+    void keywordsReachTheTextOnlyAtTheNextBuild()
+    {
+        showForm();
+        chooseExample();
+        const QString names = form->layoutText().text(exporting::TextView::Ten, false);
+        button("btTrefwoord")->click();
+        const QString keyword = child<QLabel>(QStringLiteral("Label1"))->text();
+        QVERIFY(keyword != Text(catalogue::LenormandNames[5]));
+        button("bt10xTxt")->click();
+        QCOMPARE(clipboardText(), names);
+        // Toggling the six-card view rebuilds the texts from the captions now shown, twice over.
+        driehoek()->click();
+        driehoek()->click();
+        button("bt10xTxt")->click();
+        QVERIFY(clipboardText().contains(QStringLiteral("\r") + keyword + QStringLiteral(" + ")));
+        QCOMPARE(form->layoutCards()[1], 5); // no count ran: a count would have put the names back
+    }
+
+    void sizeSwitch_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("button 4 K / 10K") << false;
+        QTest::newRow("numpad plus") << true;
+    }
+
+    void sizeSwitch()
+    {
+        QFETCH(bool, byKey);
+        showForm();
+        chooseExample();
+        QPushButton* plus = button("btPlus");
+        const char* const small[] = {"btHelp1", "btLst", "btBewr2", "btVier"};
+        button("bt10xTxt")->setFocus();
+        for (int round = 0; round < 2; ++round) {
+            byKey ? press(Qt::Key_Plus, Qt::KeypadModifier) : plus->click();
+            QVERIFY(form->fourCardView());
+            QCOMPARE(form->height(), 192);
+            QCOMPARE(form->width(), 464);
+            QCOMPARE(plus->text(), QStringLiteral("10K"));
+            QCOMPARE(plus->toolTip(), QStringLiteral("10 Kaarten+"));
+            for (const char* name : small)
+                QVERIFY2(child(QLatin1String(name))->isVisible(), name);
+            QVERIFY(box(1)->hasFocus());
+
+            byKey ? press(Qt::Key_Plus, Qt::KeypadModifier) : plus->click();
+            QVERIFY(!form->fourCardView());
+            // Without a window manager's frame the whole asked-for height fits in the outer limit.
+            QCOMPARE(form->height(), 694);
+            QCOMPARE(plus->text(), QStringLiteral("4 K"));
+            QCOMPARE(plus->toolTip(), QStringLiteral("4 Kaarten"));
+            for (const char* name : small)
+                QVERIFY2(!child(QLatin1String(name))->isVisible(), name);
+            QVERIFY(box(1)->hasFocus());
+        }
+        for (int p = 1; p <= 10; ++p)
+            QCOMPARE(form->layoutCards()[p], ExampleCards[p]);
+    }
+
+    void sixCardViewFollowsWithoutACount()
+    {
+        showForm();
+        chooseExample();
+        QCOMPARE(lbmc()->text(), QStringLiteral("MC = 10) Zeisen"));
+        QSignalSpy magic(form, &ui::TForm1::magicCardChanged);
+        fx.loads.clear();
+        driehoek()->click();
+        for (const char* name : SwitchedControls)
+            QVERIFY2(child(QLatin1String(name))->isHidden(), name);
+        QCOMPARE(lbmc()->text(), QStringLiteral("MC = 21) Berg"));
+        QCOMPARE(magic.size(), 1);
+        QCOMPARE(magic.at(0).at(1).toString(), QStringLiteral("21) Berg"));
+        QCOMPARE(fx.loads, std::vector<int>{21}); // only the Magic card's picture: no count
+        QVERIFY(!form->layoutText().text(exporting::TextView::Six, false).contains(Text(catalogue::LenormandNames[34])));
+
+        driehoek()->click();
+        for (const char* name : SwitchedControls)
+            QVERIFY2(child(QLatin1String(name))->isVisible(), name);
+        QCOMPARE(lbmc()->text(), QStringLiteral("MC = 10) Zeisen"));
+        for (int p = 1; p <= 10; ++p)
+            QCOMPARE(form->layoutCards()[p], ExampleCards[p]);
+    }
+
+    void theTwoSwitchesAreIndependent()
+    {
+        showForm();
+        chooseExample();
+        driehoek()->click();
+        press(Qt::Key_Plus, Qt::KeypadModifier);
+        QVERIFY(form->fourCardView());
+        QVERIFY(driehoek()->isChecked());
+        QVERIFY(button("btPlus")->isHidden());
+        QVERIFY(child(QStringLiteral("Image4"))->isHidden());
+        QVERIFY(child(QStringLiteral("Image3"))->isVisible());
+        // The six-card switch lies outside the small window but may still change; the size stays.
+        driehoek()->click();
+        QVERIFY(form->fourCardView());
+        QCOMPARE(form->height(), 192);
+        QVERIFY(button("btPlus")->isVisible());
+        QCOMPARE(button("btPlus")->text(), QStringLiteral("10K"));
+        driehoek()->click();
+        press(Qt::Key_Plus, Qt::KeypadModifier);
+        QVERIFY(!form->fourCardView());
+        QVERIFY(driehoek()->isChecked());
+        QVERIFY(child(QStringLiteral("Image10"))->isHidden());
+    }
+
+    void keysReachTheWindowWhateverHasTheFocus_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("card box") << QStringLiteral("ComboBox2");
+        QTest::newRow("deck box") << QStringLiteral("ComboBox4");
+        QTest::newRow("own number field") << QStringLiteral("edGetal");
+        QTest::newRow("button") << QStringLiteral("btTrefwoord");
+        QTest::newRow("check box") << QStringLiteral("cbDriehoek");
+    }
+
+    void keysReachTheWindowWhateverHasTheFocus()
+    {
+        QFETCH(QString, focus);
+        showForm();
+        chooseExample();
+        QWidget* target = child(focus);
+        const QString boxText = box(2)->currentText();
+        const QString deckText = box(4)->currentText();
+        const QString own = child<QLineEdit>(QStringLiteral("edGetal"))->text();
+        const bool checked = driehoek()->isChecked();
+
+        target->setFocus();
+        press(Qt::Key_Space);
+        QVERIFY(program->AboutBox->isVisible());
+        QVERIFY(form->isVisible());
+        QCOMPARE(driehoek()->isChecked(), checked != (focus == QLatin1String("cbDriehoek"))); // passed on
+        program->AboutBox->hide();
+
+        target->setFocus();
+        press(Qt::Key_Plus, Qt::KeypadModifier);
+        QVERIFY(form->fourCardView());
+        QCOMPARE(box(2)->currentText(), boxText);
+        QCOMPARE(box(4)->currentText(), deckText);
+        QCOMPARE(child<QLineEdit>(QStringLiteral("edGetal"))->text(), own);
+        for (int p = 1; p <= 10; ++p)
+            QCOMPARE(form->layoutCards()[p], ExampleCards[p]);
+
+        // Space also shows the Magic card window in the four-card view.
+        press(Qt::Key_Space);
+        QVERIFY(program->AboutBox->isVisible());
+        program->AboutBox->hide();
+
+        target->setFocus();
+        press(Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
+    }
+
+    void spaceIsPassedOnToTheFocusedButton()
+    {
+        showForm();
+        chooseExample();
+        button("bt10xTxt")->setFocus();
+        press(Qt::Key_Space);
+        QVERIFY(program->AboutBox->isVisible());
+        QVERIFY(clipboardText().startsWith(QStringLiteral("Mijn LeNormand kaarten voor 5-3-2024: \r")));
+    }
+
+    void arrowsRingThroughTheBoxes_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("left from box 1 to the deck box") << 1 << int(Qt::Key_Left) << 4;
+        QTest::newRow("left from box 3") << 3 << int(Qt::Key_Left) << 2;
+        QTest::newRow("right from box 2") << 2 << int(Qt::Key_Right) << 3;
+        QTest::newRow("right from the deck box to box 1") << 4 << int(Qt::Key_Right) << 1;
+    }
+
+    void arrowsRingThroughTheBoxes()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        showForm();
+        const QString text = box(from)->currentText();
+        box(from)->setFocus();
+        press(static_cast<Qt::Key>(key));
+        QVERIFY(box(to)->hasFocus());
+        QCOMPARE(box(from)->currentText(), text);
+    }
+
+    void escapeInTheMagicCardWindowHidesOnlyIt()
+    {
+        showForm();
+        form->setFocus();
+        press(Qt::Key_Space);
+        QVERIFY(program->AboutBox->isVisible());
+        QTest::keyClick(program->AboutBox, Qt::Key_Escape);
+        QVERIFY(!program->AboutBox->isVisible());
+        QVERIFY(form->isVisible());
+    }
+
+    void clickOnTheBareBackgroundHidesTheMagicCardWindow_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("hides");
+        QTest::newRow("background") << QString() << QPoint(440, 300) << true;
+        QTest::newRow("background beside the buttons") << QString() << QPoint(300, 600) << true;
+        QTest::newRow("picture") << QStringLiteral("Image5") << QPoint(40, 70) << false;
+        QTest::newRow("caption") << QStringLiteral("Label8") << QPoint(10, 7) << false;
+        QTest::newRow("Magic card label") << QStringLiteral("lbmc") << QPoint(5, 7) << false;
+    }
+
+    void clickOnTheBareBackgroundHidesTheMagicCardWindow()
+    {
+        QFETCH(QString, control);
+        QFETCH(QPoint, at);
+        QFETCH(bool, hides);
+        showForm();
+        program->AboutBox->showWindow();
+        QWidget* target = control.isEmpty() ? static_cast<QWidget*>(form) : child(control);
+        if (control.isEmpty())
+            QVERIFY(!form->childAt(at));
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        QCOMPARE(program->AboutBox->isVisible(), !hides);
+    }
+
+    void closingDeletesOnlyTheBackup_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("backupThere");
+        QTest::newRow("Esc") << QStringLiteral("esc") << true;
+        QTest::newRow("Sluit") << QStringLiteral("sluit") << true;
+        QTest::newRow("close box") << QStringLiteral("close") << true;
+        QTest::newRow("no backup") << QStringLiteral("sluit") << false;
+    }
+
+    void closingDeletesOnlyTheBackup()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, backupThere);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString old = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        auto write = [&](const QString& name) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x\r\n");
+        };
+        write(QStringLiteral("VelomiraLijst.txt"));
+        write(QStringLiteral("VelomiraLijst.bak.old"));
+        if (backupThere)
+            write(QStringLiteral("VelomiraLijst.bak"));
+
+        showForm();
+        program->AboutBox->showWindow();
+        if (route == QLatin1String("esc"))
+            press(Qt::Key_Escape);
+        else if (route == QLatin1String("sluit"))
+            button("btSluit")->click();
+        else
+            form->close();
+        QVERIFY(!form->isVisible());
+        QVERIFY(!program->AboutBox->isVisible()); // the other windows go with the main window
+        QDir::setCurrent(old);
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(left, (QStringList{QStringLiteral("VelomiraLijst.bak.old"), QStringLiteral("VelomiraLijst.txt")}));
+    }
+
+    void windowPicture_data()
+    {
+        QTest::addColumn<bool>("six");
+        QTest::addColumn<bool>("toggledBack");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("ten cards at the design size") << false << false << QSize(464, 671 - 29);
+        QTest::newRow("ten cards after the four-card view") << false << true << QSize(464, 694 - 29);
+        QTest::newRow("six cards") << true << false << QSize(464 - 130, 671 - 29 - 130);
+    }
+
+    void windowPicture()
+    {
+        QFETCH(bool, six);
+        QFETCH(bool, toggledBack);
+        QFETCH(QSize, size);
+        showForm();
+        chooseExample();
+        if (toggledBack) {
+            button("btPlus")->click();
+            button("btPlus")->click();
+        }
+        if (six)
+            driehoek()->click();
+        button("btBitmap")->click();
+        const QImage picture = QGuiApplication::clipboard()->image();
+        QCOMPARE(picture.size(), size);
+        QCOMPARE(fx.messages, std::vector<QString>{QStringLiteral("Afbeelding is gekopieerd naar Klembord.")});
+
+        // A card picture is there, moved up by the 29 rows of the boxes.
+        auto* view = child<ui::CardView>(QStringLiteral("Image1"));
+        const QPoint centre = view->geometry().topLeft() + view->pictureRect().center() - QPoint(0, 29);
+        QCOMPARE(picture.pixelColor(centre), FormFixture::picture(ExampleCards[1]).pixelColor(0, 0));
+        // Where the hidden controls stand, the picture shows the bare background only.
+        auto bare = [&](QRect window) {
+            const QRect r = window.translated(0, -29).intersected(picture.rect());
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (picture.pixelColor(x, y) != ui::Lilac)
+                        return false;
+            return !r.isEmpty();
+        };
+        QVERIFY(bare(QRect(12, 440, 84, 30)));   // btRnd
+        QVERIFY(bare(QRect(12, 517, 84, 80)));   // btOpenen, btBewaren, bt10xTxt
+        if (!six) {
+            QVERIFY(bare(QRect(325, 441, 130, 135))); // the blossom choice and the own number
+            QVERIFY(bare(QRect(380, 639, 84, 25)));   // btBitmap, btSluit
+            QVERIFY(bare(QRect(325, 141, 30, 36)));   // the equals bars and btPlus
+        }
+        for (const char* name : PictureControls) {
+            const bool hiddenByRule = (six && (QByteArray(name).startsWith("Shape") || QByteArray(name) == "btPlus")) ||
+                                      QByteArray(name) == "Panel1" || QByteArray(name) == "cbIsis";
+            QCOMPARE(child(QLatin1String(name))->isVisible(), !hiddenByRule);
+        }
+    }
+
+    void controlsAfterThePictureFollowTheDeck_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("deck");
+        QTest::addColumn<bool>("keywords");
+        QTest::addColumn<bool>("isis");
+        QTest::newRow("first deck") << 0 << 0 << true << false;
+        QTest::newRow("third deck, coming from the first") << 0 << 2 << false << true;
+        QTest::newRow("fourth deck") << 0 << 3 << false << false;
+        QTest::newRow("second deck") << 3 << 1 << false << false;
+    }
+
+    void controlsAfterThePictureFollowTheDeck()
+    {
+        QFETCH(int, from);
+        QFETCH(int, deck);
+        QFETCH(bool, keywords);
+        QFETCH(bool, isis);
+        showForm();
+        chooseDeck(from);
+        chooseDeck(deck);
+        button("btBitmap")->click();
+        QCOMPARE(button("btTrefwoord")->isVisible(), keywords);
+        QCOMPARE(button("btReset")->isVisible(), keywords);
+        QCOMPARE(child(QStringLiteral("Panel1"))->isVisible(), isis);
+        QCOMPARE(child(QStringLiteral("cbIsis"))->isVisible(), isis);
+    }
+};
+
+QTEST_MAIN(TestVelomiraViews)
+#include "tst_velomira_views.moc"
