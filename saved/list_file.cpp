@@ -89,7 +89,9 @@ WriteResult writeEncodedList(const QString& path, const EncodedText& encoded)
         return out;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a short write (a full disk, a file size limit) fails here
+    // instead of being lost in a flush that commit() does not report.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         out.error = errorFor(path, file.errorString());
         return out;
     }

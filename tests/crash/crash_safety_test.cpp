@@ -42,15 +42,18 @@ QByteArray largeList(int lines)
     return list;
 }
 
-// Starts the helper; fileLimit > 0 sets RLIMIT_FSIZE in the child.
-pid_t startHelper(const QString& folder, rlim_t fileLimit = 0, const QString& errorLog = {})
+// Starts the helper; fileLimit > 0 sets RLIMIT_FSIZE in the child. With
+// errorPipe its stderr goes into a pipe, which the file size limit does not cut.
+pid_t startHelper(const QString& folder, rlim_t fileLimit = 0, const int* errorPipe = nullptr)
 {
     const std::string dir = folder.toStdString();
-    const std::string log = errorLog.toStdString();
     const pid_t pid = fork();
     if (pid == 0) {
-        if (!log.empty() && !freopen(log.c_str(), "w", stderr))
-            _exit(126);
+        if (errorPipe) {
+            dup2(errorPipe[1], STDERR_FILENO);
+            close(errorPipe[0]);
+            close(errorPipe[1]);
+        }
         if (fileLimit > 0) {
             rlimit limit{fileLimit, fileLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
@@ -108,26 +111,38 @@ TEST(CrashSafety, KilledSavesLeaveTheOldOrTheNewList)
 
 TEST(CrashSafety, AFullDiskFailsTheSaveAndKeepsBothFiles)
 {
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    const QString list = tmp.filePath(QStringLiteral("VelomiraLijst.txt"));
-    const QString backup = tmp.filePath(QStringLiteral("VelomiraLijst.bak"));
-    const QByteArray oldList = largeList(3000);
-    const QByteArray oldBackup = largeList(10);
-    writeAll(list, oldList);
-    writeAll(backup, oldBackup);
+    struct Row { const char* name; int oldLines; rlim_t limit; };
+    const Row rows[] = {
+        {"large list, tiny limit", 3000, 4096},
+        {"large list, one line short", 3000, 0}, // 0: room for the old list but not the new line
+        // Small writes sit in a buffer until commit; a short write there must not pass unnoticed.
+        {"small list, tiny limit", 2, 16},
+        {"small list, one line short", 2, 0},
+    };
+    for (const Row& row : rows) {
+        QTemporaryDir tmp;
+        ASSERT_TRUE(tmp.isValid());
+        const QString list = tmp.filePath(QStringLiteral("VelomiraLijst.txt"));
+        const QString backup = tmp.filePath(QStringLiteral("VelomiraLijst.bak"));
+        const QByteArray oldList = largeList(row.oldLines);
+        const QByteArray oldBackup = largeList(1);
+        writeAll(list, oldList);
+        writeAll(backup, oldBackup);
 
-    struct Row { const char* name; rlim_t limit; };
-    // Too small for the list; and big enough for the list but not with the line added.
-    for (const Row& row : {Row{"tiny", 4096}, Row{"one line short", static_cast<rlim_t>(oldList.size() + 10)}}) {
-        QTemporaryDir logDir;
-        const QString log = logDir.filePath(QStringLiteral("stderr"));
-        const pid_t pid = startHelper(tmp.path(), row.limit, log);
+        const rlim_t limit = row.limit ? row.limit : static_cast<rlim_t>(oldList.size() + 10);
+        int errorPipe[2];
+        ASSERT_EQ(pipe(errorPipe), 0);
+        const pid_t pid = startHelper(tmp.path(), limit, errorPipe);
+        close(errorPipe[1]);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        char message[256] = {};
+        const ssize_t got = read(errorPipe[0], message, sizeof message - 1);
+        close(errorPipe[0]);
         ASSERT_TRUE(WIFEXITED(status)) << row.name;
         EXPECT_EQ(WEXITSTATUS(status), 1) << row.name << ": the error must be reported";
-        EXPECT_EQ(readAll(log), "VelomiraLijst.txt: File too large\n") << row.name;
+        EXPECT_EQ(std::string(message, got > 0 ? static_cast<size_t>(got) : 0), "VelomiraLijst.txt: File too large\n")
+            << row.name;
         EXPECT_EQ(readAll(list), oldList) << row.name;
         EXPECT_EQ(readAll(backup), oldBackup) << row.name;
     }
