@@ -27,22 +27,42 @@ CardView::CardView(QWidget* parent)
 
 void CardView::setPicture(QImage picture)
 {
+    m_pending = nullptr;
     m_picture = std::move(picture);
     update();
 }
 
+void CardView::setPicture(PictureSource source)
+{
+    m_picture = QImage();
+    m_pending = std::move(source);
+    update();
+}
+
+const QImage& CardView::picture() const
+{
+    if (m_pending) {
+        // A picture that fails to decode now is shown as an empty view, like a missing one.
+        m_picture = m_pending();
+        m_pending = nullptr;
+    }
+    return m_picture;
+}
+
 QRect CardView::pictureRect() const
 {
-    return m_picture.isNull() ? QRect() : FitPicture(m_picture.size(), size());
+    const QImage& shown = picture();
+    return shown.isNull() ? QRect() : FitPicture(shown.size(), size());
 }
 
 void CardView::paintEvent(QPaintEvent*)
 {
-    if (m_picture.isNull())
+    const QImage& shown = picture();
+    if (shown.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(pictureRect(), m_picture);
+    painter.drawImage(pictureRect(), shown);
 }
 
 } // namespace ui

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+
 namespace ui {
 
 /// Where a picture of `picture` size lands in a view of `view` size: centred,
@@ -18,8 +20,14 @@ class CardView : public QWidget {
 public:
     explicit CardView(QWidget* parent = nullptr);
 
+    /// Makes a picture when it is first needed; an empty source shows nothing.
+    using PictureSource = std::function<QImage()>;
+
     void setPicture(QImage picture);
-    const QImage& picture() const { return m_picture; }
+    /// Decodes only when first painted or asked for, so a picture that is
+    /// replaced before it is ever seen costs nothing.
+    void setPicture(PictureSource source);
+    const QImage& picture() const;
     /// The rectangle the picture is drawn in; empty when there is none.
     QRect pictureRect() const;
 
@@ -27,7 +35,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage m_picture;
+    mutable QImage m_picture;
+    mutable PictureSource m_pending;
 };
 
 } // namespace ui

@@ -2,6 +2,7 @@
 #include "ui/Velomira.h"
 
 #include "catalogue/card_image.h"
+#include "catalogue/card_pictures.h"
 #include "layout/blossom.h"
 #include "ui/CardComboBox.h"
 #include "ui/CardView.h"
@@ -72,6 +73,9 @@ FormServices DefaultFormServices()
     auto decoder = std::make_shared<catalogue::PictureDecoder>();
     FormServices services;
     services.loadImage = [decoder](int imageId) { return catalogue::loadCardImage(*decoder, imageId); };
+    services.hasImage = [decoder](int imageId) {
+        return decoder->readSize(catalogue::cardPictureData(imageId)).has_value();
+    };
     services.showMessage = [](const QString& text) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velomira36"), text, QMessageBox::Ok);
         box.exec();
@@ -355,12 +359,23 @@ void TForm1::btRndClick()
     DrawCards();
 }
 
-QImage TForm1::LoadCardPicture(int cardNumber)
+CardView::PictureSource TForm1::LoadCardPicture(int cardNumber)
 {
-    QImage picture = m_services.loadImage(cardNumber + DeckOffset);
-    if (picture.isNull())
+    const int id = cardNumber + DeckOffset;
+    if (m_services.hasImage) {
+        if (!m_services.hasImage(id)) {
+            m_services.showMessage(MissingPicture);
+            return {};
+        }
+        // A count replaces most pictures several times over before any is shown.
+        return [load = m_services.loadImage, id] { return load(id); };
+    }
+    QImage picture = m_services.loadImage(id);
+    if (picture.isNull()) {
         m_services.showMessage(MissingPicture);
-    return picture;
+        return {};
+    }
+    return [picture] { return picture; };
 }
 
 void TForm1::DrawCards()
@@ -501,7 +516,8 @@ void TForm1::CountLayout()
 void TForm1::ComputeMagicCard()
 {
     MagicNumber = layout::ComputeMagicNumber(MagicTerms, cbDriehoek->isChecked());
-    const QImage picture = LoadCardPicture(MagicNumber);
+    const CardView::PictureSource source = LoadCardPicture(MagicNumber);
+    const QImage picture = source ? source() : QImage();
     // Names follow the deck whose pictures are loaded; before the first deck switch that is deck 0.
     const int deck = DeckOffset / catalogue::CardCount;
     MagicName = CardText(*catalogue::Decks[static_cast<size_t>(deck)].captionTable, MagicNumber);

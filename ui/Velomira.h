@@ -5,6 +5,7 @@
 #include "export/layout_text.h"
 #include "layout/count.h"
 #include "layout/draw.h"
+#include "ui/CardView.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -44,6 +45,8 @@ std::optional<QString> AskText(const QString& caption, const QString& prompt, co
 /// What the main window takes from the world outside it; tests replace each part.
 struct FormServices {
     std::function<QImage(int imageId)> loadImage;      // null image: no such picture
+    /// When set, pictures are checked at once but decoded only when first shown.
+    std::function<bool(int imageId)> hasImage;
     std::function<void(const QString& text)> showMessage; // a plain modal message
     std::function<QDateTime()> now;
     std::function<std::uint64_t()> drawSeed;           // read anew on every draw
@@ -92,8 +95,9 @@ public:
     /// Asks for a remark and adds the layout to the list; only while AlreadySaved is clear.
     void SaveLayout();
 
-    /// The picture of card `cardNumber` of the current deck; reports a missing one.
-    QImage LoadCardPicture(int cardNumber);
+    /// The picture of card `cardNumber` of the current deck; reports a missing
+    /// one at once, and gives an empty source for it.
+    CardView::PictureSource LoadCardPicture(int cardNumber);
 
     void DrawCards();
     void ApplyCardChoice(int n);

@@ -568,6 +568,58 @@ private slots:
         verifyCounted(999);
     }
 
+    // As the running program does: pictures are checked at once and decoded when first needed.
+    void useDeferredPictures(std::function<bool(int)> hasImage)
+    {
+        form.reset();
+        ui::FormServices services = fx.services();
+        services.hasImage = std::move(hasImage);
+        form = std::make_unique<TForm1>(services);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();
+    }
+
+    void deferredPicturesDecodeOnlyWhatIsShown()
+    {
+        int probes = 0;
+        useDeferredPictures([&](int id) {
+            ++probes;
+            return id >= 1 && id <= 252;
+        });
+        // The first draw and its deck switch load 38 pictures; most are replaced unseen.
+        QCOMPARE(probes, 38);
+        QVERIFY2(fx.loads.size() <= 10 + 4, qPrintable(QString::number(fx.loads.size())));
+        for (int p = 1; p <= 10; ++p)
+            QCOMPARE(image(p)->picture().pixelColor(0, 0).red(), form->layoutCards()[p]);
+    }
+
+    void deferredPicturesMissingOrUndecodable_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("missing: reported at once") << false << 1;
+        QTest::newRow("listed but undecodable: an empty view only") << true << 0;
+    }
+
+    void deferredPicturesMissingOrUndecodable()
+    {
+        QFETCH(bool, listed);
+        QFETCH(int, messages);
+        useDeferredPictures([&](int id) { return listed || !fx.missing.count(id); });
+        fx.missing = {5};
+        fx.messages.clear();
+        // Of the layout 5, 20, 30 only position 1 shows card 5, and the Magic card is 6.
+        type(2, QStringLiteral("20"));
+        type(3, QStringLiteral("30"));
+        fx.messages.clear();
+        type(1, QStringLiteral("05"));
+        QVERIFY(image(1)->picture().isNull());
+        QCOMPARE(int(fx.messages.size()), messages);
+        QCOMPARE(label(1)->text(), QStringLiteral("05) Boom"));
+        QCOMPARE(image(2)->picture().pixelColor(0, 0).red(), 20);
+    }
+
     void missingPictureIsReportedOncePerLoad()
     {
         fx.missing = {5};
