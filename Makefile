@@ -3,7 +3,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench fuzz cards contact-sheet clean
+.PHONY: all deps configure build run test bench fuzz cards contact-sheet package screenshot clean
 
 all: build
 
@@ -60,6 +60,16 @@ contact-sheet: build
 	@mkdir -p out
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/velomira-cardgen contact-sheet catalogue/pictures out/contact-sheet.png
 	@echo "wrote out/contact-sheet.png"
+
+# The Debian package, with its dependencies read from the binary; written into $(BUILD).
+package: build
+	@cd $(BUILD) && cpack -G DEB
+
+# The README's pictures: the windows, taken under a private Xvfb, and a smaller contact sheet.
+screenshot: contact-sheet
+	@scripts/screenshot $(BUILD)/velomira36 docs
+	@convert out/contact-sheet.png -resize 2400x -strip -quality 88 docs/contact-sheet.jpg
+	@echo "wrote docs/contact-sheet.jpg"
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack into a temporary folder and checks its
+# name, its control fields and its contents as dpkg-deb reports them.
+set -euo pipefail
+
+BUILD=${1:?usage: $0 BUILD-DIR VERSION}
+VERSION=${2:?usage: $0 BUILD-DIR VERSION}
+source "$(dirname "$0")/expected_files.sh"
+
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$TMP/out" >"$TMP/cpack.log" 2>&1 \
+  || { cat "$TMP/cpack.log"; exit 1; }
+DEB="$TMP/out/velomira36_${VERSION}_$(dpkg --print-architecture).deb"
+[ -f "$DEB" ] || { ls "$TMP/out"; echo "FAIL: no $DEB" >&2; exit 1; }
+
+field() { dpkg-deb -f "$DEB" "$1"; }
+[ "$(field Package)" = velomira36 ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$VERSION" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+# A synopsis line, then a body whose lines dpkg indents by exactly one blank.
+description=$(field Description)
+[ "$(sed -n 1p <<<"$description")" = "layouts with fortune-telling cards, in Dutch" ] \
+  || fail "Description synopsis: $(sed -n 1p <<<"$description")"
+[ "$(sed -n '2,$p' <<<"$description" | grep -c '^ [^ ]')" -ge 3 ] || fail "Description body: $description"
+sed -n '2,$p' <<<"$description" | grep -E '^  |^ layouts with' && fail "Description body is indented twice or repeats the synopsis"
+
+# Depends: the libraries found in the binary by dpkg-shlibdeps, and the fonts the windows ask for.
+depends=$(field Depends)
+echo "Depends: $depends"
+sed 's/, /\n/g; s/ ([^)]*)//g' <<<"$depends" >"$TMP/depends"
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libturbojpeg0 \
+               fonts-liberation fonts-wine fonts-dejavu-core; do
+  grep -qxF "$package" "$TMP/depends" || fail "Depends lacks $package"
+done
+
+# Contents: exactly the installed files, under /usr, owned by root, programs executable.
+dpkg-deb -c "$DEB" >"$TMP/contents"
+awk '$1 ~ /^-/ { sub("^\\./usr/", "", $6); print $6 }' "$TMP/contents" | LC_ALL=C sort >"$TMP/files"
+expected_files >"$TMP/expected"
+diff -u "$TMP/expected" "$TMP/files" || fail "package contents differ from the expected list"
+awk '$1 ~ /^-/ && $2 != "root/root" { print }' "$TMP/contents" | grep . && fail "files not owned by root"
+for program in ./usr/bin/velomira36 ./usr/libexec/velomira36/start-in-home; do
+  mode=$(awk -v f="$program" '$6 == f { print $1 }' "$TMP/contents")
+  [ "$mode" = "-rwxr-xr-x" ] || fail "$program has mode '$mode'"
+done
+
+# The paths written at install time must be the package's, not the build machine's.
+dpkg-deb -x "$DEB" "$TMP/root"
+DESKTOP="$TMP/root/usr/share/applications/example.velomira36.velomira36.desktop"
+grep -qx 'Exec=/usr/libexec/velomira36/start-in-home' "$DESKTOP" || fail "Exec line: $(grep '^Exec' "$DESKTOP")"
+grep -qx 'exec "/usr/bin/velomira36" "\$@"' "$TMP/root/usr/libexec/velomira36/start-in-home" \
+  || fail "the launcher does not start /usr/bin/velomira36"
+desktop-file-validate "$DESKTOP" || fail "desktop-file-validate on the packaged entry"
+file "$TMP/root/usr/bin/velomira36" | grep -q ', stripped' || fail "the packaged program is not stripped"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "package $(basename "$DEB"): all checks passed"
