@@ -2,6 +2,8 @@
 #include "ui/Velomira36.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 
 #include <csignal>
 
@@ -11,6 +13,12 @@ int main(int argc, char* argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     ui::PrepareApplication();
+    // Docks and task bars match the windows to the installed menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velomira36.velomira36"));
+    QIcon icon;
+    for (QDirIterator it(QStringLiteral(":/icons")); it.hasNext();)
+        icon.addFile(it.next());
+    QApplication::setWindowIcon(icon);
     ui::Velomira36 program;
     program.show();
     return app.exec();
