@@ -313,11 +313,10 @@ bool TVerleden::OpenHistory()
 {
     // Read first: a file that cannot be read leaves the window as it was,
     // search mode included, so no later operation takes a part for the whole.
-    const saved::ReadResult file = saved::readListFile(listPath());
-    if (file.error) {
-        showFileError(*file.error);
+    const std::optional<saved::ReadResult> read = readListOrReport();
+    if (!read)
         return false;
-    }
+    const saved::ReadResult& file = *read;
     return showWholeFile(file);
 }
 
@@ -353,11 +352,10 @@ bool TVerleden::showWholeFile(const saved::ReadResult& file)
 bool TVerleden::FilterByDeck()
 {
     if (DeckFilter != saved::KeepListFilter) {
-        const saved::ReadResult file = saved::readListFile(listPath());
-        if (file.error) {
-            showFileError(*file.error);
+        const std::optional<saved::ReadResult> read = readListOrReport();
+        if (!read)
             return false;
-        }
+        const saved::ReadResult& file = *read;
         showDeckLines(file.lines);
     }
     ListTotal = m_model->rowCount();
@@ -454,16 +452,25 @@ bool TVerleden::lbxLijstKeyDown(const QKeyEvent* event)
     }
 }
 
+std::optional<saved::ReadResult> TVerleden::readListOrReport() const
+{
+    saved::ReadResult file = saved::readListFile(listPath());
+    if (file.error) {
+        showFileError(*file.error);
+        return std::nullopt;
+    }
+    return file;
+}
+
 void TVerleden::btWisSelClick()
 {
     const saved::HistoryView view = currentView();
     if (view.lines.isEmpty())
         return;
-    const saved::ReadResult file = saved::readListFile(listPath());
-    if (file.error) {
-        showFileError(*file.error);
+    const std::optional<saved::ReadResult> read = readListOrReport();
+    if (!read)
         return;
-    }
+    const saved::ReadResult& file = *read;
     const saved::DeletePlan plan = saved::planDeleteSelection(view, file.lines);
     if (!view.showsAllLines) {
         // Choosing "<< Alles >>" reloads the file, which was just read.
@@ -536,11 +543,10 @@ void TVerleden::btBewerkClick()
     const saved::HistoryView view = currentView();
     if (view.lines.isEmpty())
         return;
-    const saved::ReadResult file = saved::readListFile(listPath());
-    if (file.error) {
-        showFileError(*file.error);
+    const std::optional<saved::ReadResult> read = readListOrReport();
+    if (!read)
         return;
-    }
+    const saved::ReadResult& file = *read;
     const saved::EditPlan plan = saved::planEditRemark(view, file.lines, file.exists);
     showWholeFile(file);
     if (plan.row < 0)

@@ -4,6 +4,8 @@
 #include "saved/list_file.h"
 #include "saved/list_operations.h"
 
+#include <optional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -81,6 +83,8 @@ private:
     void FormClose();
     void showMessage(const QString& text) const;
     void showFileError(const saved::FileError& error) const;
+    /// The list file, or nothing after its error was shown.
+    std::optional<saved::ReadResult> readListOrReport() const;
     bool showWholeFile(const saved::ReadResult& file);
     void showDeckLines(const QStringList& fileLines);
     void setSearchControlsEnabled(bool enabled);
