@@ -14,12 +14,44 @@ constexpr char Windows1252[] = "windows-1252";
 
 } // namespace
 
+namespace {
+
+// The character of every byte, taken once from the ICU decoder. A plain
+// look-up decodes a long list several times faster than the converter.
+const std::array<char16_t, 256>& decodeTable()
+{
+    static const auto table = [] {
+        std::array<char16_t, 256> t{};
+        QByteArray all;
+        for (int b = 0; b <= 0xFF; ++b)
+            all.append(char(b));
+        const QString chars = QStringDecoder(Windows1252, QStringDecoder::Flag::Stateless).decode(all);
+        Q_ASSERT(chars.size() == 0x100);
+        for (int b = 0; b <= 0xFF; ++b)
+            t[static_cast<size_t>(b)] = chars[b].unicode();
+        return t;
+    }();
+    return table;
+}
+
+QString decodeWindows1252(QByteArrayView bytes)
+{
+    const auto& table = decodeTable();
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* dst = reinterpret_cast<char16_t*>(text.data());
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        dst[i] = table[src[i]];
+    return text;
+}
+
+} // namespace
+
 QString decodeListBytes(QByteArrayView bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.sliced(3));
-    QStringDecoder decoder(Windows1252, QStringDecoder::Flag::Stateless);
-    return decoder.decode(bytes);
+    return decodeWindows1252(bytes);
 }
 
 namespace {
@@ -82,7 +114,7 @@ QString storableText(const QString& text)
     EncodedText encoded = encodeWindows1252(text);
     if (!encoded.substituted)
         return text;
-    return QStringDecoder(Windows1252, QStringDecoder::Flag::Stateless).decode(encoded.bytes);
+    return decodeWindows1252(encoded.bytes);
 }
 
 QStringList splitLines(QStringView text)
