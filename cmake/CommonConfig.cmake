@@ -17,3 +17,8 @@ if(VELOMIRA_SANITIZE)
   target_compile_options(velomira_common INTERFACE ${sanitize_flags})
   target_link_options(velomira_common INTERFACE ${sanitize_flags})
 endif()
+
+# libFuzzer needs coverage from the libraries under test too, not only from the fuzz targets.
+if(VELOMIRA_FUZZ)
+  target_compile_options(velomira_common INTERFACE -fsanitize=fuzzer-no-link)
+endif()
