@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include <malloc.h>
+
 namespace bench {
 
 namespace {
@@ -28,6 +30,12 @@ public:
 
 int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
 {
+    // glibc raises its mmap threshold after a large block is freed, and from then on
+    // returns freed memory to the system and faults it back in on every round, so the
+    // same work ran ten times slower after another benchmark. Fixed thresholds keep
+    // each figure independent of the order the benchmarks run in.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
