@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The whole-file reader and the line-by-line reader split any file into the
-// same lines, and writing those lines reads back as the same lines.
+// The whole-file reader, the line-by-line reader and the compact lines split
+// any file into the same lines; writing those lines reads back as the same
+// lines, and a save's quick append gives the bytes of writing them all.
 #include "fuzz/check.h"
 #include "saved/list_file.h"
 
@@ -32,6 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++n;
     });
     FUZZ_CHECK(n == whole.lines.size());
+
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const saved::ListLines compact = saved::ListLines::fromFileBytes(bytes);
+    FUZZ_CHECK(compact.toStringList() == whole.lines);
+    const QString added = QStringLiteral("01.jan.24 (\u00E9) [0] 01 02 03");
+    FUZZ_CHECK(saved::appendLine(bytes, added).bytes == saved::encodeList(whole.lines + QStringList{added}).bytes);
 
     const saved::WriteResult written = saved::writeListFile(path, whole.lines);
     FUZZ_CHECK(!written.error);

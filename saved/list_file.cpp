@@ -34,9 +34,9 @@ ListFiles ListFiles::in(const QDir& folder)
     return ListFiles{folder.filePath(LayoutListFile.toString()), folder.filePath(LayoutBackupFile.toString())};
 }
 
-FileText readListText(const QString& path)
+FileRead<QByteArray> readListBytes(const QString& path)
 {
-    FileText out;
+    FileRead<QByteArray> out;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return out;
@@ -50,13 +50,25 @@ FileText readListText(const QString& path)
         out.error = errorFor(path, file.errorString());
         return out;
     }
-    const QByteArray bytes = file.readAll();
+    out.content = file.readAll();
     if (file.error() != QFileDevice::NoError) {
+        out.content.clear();
         out.error = errorFor(path, file.errorString());
-        return out;
     }
-    out.text = decodeListBytes(bytes);
     return out;
+}
+
+FileText readListText(const QString& path)
+{
+    FileRead<QByteArray> read = readListBytes(path);
+    FileText out{decodeListBytes(read.content), read.exists, std::move(read.error)};
+    return out;
+}
+
+FileRead<ListLines> readListLines(const QString& path)
+{
+    FileRead<QByteArray> read = readListBytes(path);
+    return {ListLines::fromFileBytes(read.content), read.exists, std::move(read.error)};
 }
 
 ReadResult readListFile(const QString& path)
@@ -73,6 +85,40 @@ ReadResult readListFile(const QString& path)
 EncodedText encodeList(const QStringList& lines)
 {
     return encodeWindows1252(joinLines(lines));
+}
+
+namespace {
+
+// True when encodeList would give these bytes back: Windows-1252 (no
+// byte-order mark) and every line, the last included, ending in CR LF.
+bool isWrittenForm(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return true;
+    if (listBytes(bytes).encoding != ListEncoding::Windows1252 || !bytes.endsWith('\n'))
+        return false;
+    for (qsizetype lf = bytes.indexOf('\n'); lf >= 0; lf = bytes.indexOf('\n', lf + 1)) {
+        if (lf == 0 || bytes[lf - 1] != '\r')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+EncodedText appendLine(const QByteArray& fileBytes, const QString& line)
+{
+    if (!isWrittenForm(fileBytes)) {
+        QStringList lines = splitLines(decodeListBytes(fileBytes));
+        lines.append(line);
+        return encodeList(lines);
+    }
+    const EncodedText added = encodeWindows1252(line);
+    EncodedText out;
+    out.substituted = added.substituted;
+    out.bytes.reserve(fileBytes.size() + added.bytes.size() + 2);
+    out.bytes.append(fileBytes).append(added.bytes).append("\r\n");
+    return out;
 }
 
 WriteResult writeListFile(const QString& path, const QStringList& lines)

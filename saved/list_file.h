@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "saved/list_lines.h"
 #include "saved/text_codec.h"
 
 #include <QDir>
@@ -30,6 +31,17 @@ struct FileError {
     QString message() const { return fileName + QStringLiteral(": ") + text; }
 };
 
+/// What a reader gives: a missing file is no lines, and not an error.
+template <typename Content>
+struct FileRead {
+    Content content{};
+    bool exists = false;
+    std::optional<FileError> error;
+};
+
+/// The file's bytes as they are on disk.
+FileRead<QByteArray> readListBytes(const QString& path);
+
 struct ReadResult {
     QStringList lines;
     bool exists = false; // a missing file is an empty list, and not an error
@@ -38,6 +50,9 @@ struct ReadResult {
 
 /// The whole-file reader.
 ReadResult readListFile(const QString& path);
+
+/// The same lines, kept compact for a long list on show.
+FileRead<ListLines> readListLines(const QString& path);
 
 struct FileText {
     QString text; // decoded in one go; split it with forEachLine
@@ -64,6 +79,11 @@ WriteResult writeListFile(const QString& path, const QStringList& lines);
 /// without encoding it twice.
 EncodedText encodeList(const QStringList& lines);
 WriteResult writeEncodedList(const QString& path, const EncodedText& encoded);
+
+/// The bytes of a file with a line added, as encodeList gives the file's
+/// lines and the line. A file already in that form is only extended, so a
+/// save onto a long list does not decode and encode every line.
+EncodedText appendLine(const QByteArray& fileBytes, const QString& line);
 
 /// Deletes a file if it exists.
 std::optional<FileError> removeListFile(const QString& path);

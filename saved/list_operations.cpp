@@ -7,19 +7,6 @@
 
 namespace saved {
 
-QStringList linesForDeckFilter(const QStringList& lines, int deckFilter)
-{
-    Q_ASSERT(deckFilter >= 1 && deckFilter <= AllLinesFilter);
-    if (deckFilter == AllLinesFilter)
-        return lines;
-    QStringList out;
-    for (const QString& line : lines) {
-        if (deckOfLine(line) == deckFilter - 1)
-            out.append(line);
-    }
-    return out;
-}
-
 QString deckFilterCaption(int deckFilter, qsizetype count)
 {
     static constexpr const char16_t* captions[] = {

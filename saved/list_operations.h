@@ -16,9 +16,6 @@ namespace saved {
 inline constexpr int KeepListFilter = 0;
 inline constexpr int AllLinesFilter = 8;
 
-/// The lines a DeckFilter of 1..8 shows, in file order, found in one pass.
-QStringList linesForDeckFilter(const QStringList& lines, int deckFilter);
-
 /// "Aantal Lenormand: 3" .. "Totaal Aantal Vragen: 9" for a DeckFilter of 1..8.
 QString deckFilterCaption(int deckFilter, qsizetype count);
 /// After opening the whole list or a restore: "Totaal aantal vragen: 9".

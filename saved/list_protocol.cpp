@@ -27,23 +27,20 @@ ListOutcome store(const QString& path, const QStringList& lines, const QStringLi
 SaveOutcome saveLayoutLine(const ListFiles& files, const QString& line)
 {
     SaveOutcome out;
-    ReadResult read = readListFile(files.listPath);
+    FileRead<QByteArray> read = readListBytes(files.listPath);
     if (read.error) {
         out.error = read.error;
-        out.lines = read.lines;
         return out;
     }
-    out.lines = read.lines;
-    QStringList lines = std::move(read.lines);
-    lines.append(line);
     // Both files get the same bytes, so they are encoded once.
-    const EncodedText encoded = encodeList(lines);
+    const EncodedText encoded = appendLine(read.content, line);
     if (WriteResult list = writeEncodedList(files.listPath, encoded); list.error) {
+        out.lines = ListLines::fromFileBytes(read.content);
         out.error = list.error;
         return out;
     }
     out.lineSaved = true;
-    out.lines = encoded.substituted ? splitLines(decodeListBytes(encoded.bytes)) : lines;
+    out.lines = ListLines::fromFileBytes(encoded.bytes); // what the file holds, "?" included
     if (WriteResult backup = writeEncodedList(files.backupPath, encoded); backup.error)
         out.error = backup.error;
     return out;

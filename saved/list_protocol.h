@@ -23,10 +23,14 @@ struct ListOutcome {
     bool ok() const { return !error.has_value(); }
 };
 
-struct SaveOutcome : ListOutcome {
+struct SaveOutcome {
+    /// The list as LayoutListFile now holds it, or as it was on an error.
+    ListLines lines;
+    std::optional<FileError> error;
     /// The line is in LayoutListFile, even when the backup then failed: the
     /// layout counts as saved, so a second press does not add it again.
     bool lineSaved = false;
+    bool ok() const { return !error.has_value(); }
 };
 
 /// Reads the list, adds the line, writes the list and then the backup.

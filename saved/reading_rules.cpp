@@ -3,6 +3,8 @@
 
 #include "saved/text_codec.h"
 
+#include <type_traits>
+
 namespace saved {
 
 namespace {
@@ -46,18 +48,47 @@ CardCodeResult parseCardCode(QStringView line)
     return result;
 }
 
-int deckOfLine(QStringView line)
+namespace {
+
+int codeOf(QChar c)
 {
+    return c.unicode();
+}
+
+int codeOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+// A DeckTag is plain ASCII, which a list file's bytes hold the same way in
+// either encoding, so one search serves decoded lines and raw bytes alike.
+template <typename View>
+int deckOf(View line)
+{
+    using Char = std::remove_cvref_t<decltype(line[0])>;
     int best = -1;
-    for (qsizetype i = line.indexOf(u'['); i >= 0 && i + 2 < line.size(); i = line.indexOf(u'[', i + 1)) {
-        const int digit = digitValue(line[i + 1]);
-        if (digit >= 0 && digit <= 6 && line[i + 2] == u']' && (best < 0 || digit < best)) {
+    for (qsizetype i = line.indexOf(Char(u'[')); i >= 0 && i + 2 < line.size(); i = line.indexOf(Char(u'['), i + 1)) {
+        const int c = codeOf(line[i + 1]);
+        const int digit = c >= '0' && c <= '6' ? c - '0' : -1;
+        if (digit >= 0 && line[i + 2] == Char(u']') && (best < 0 || digit < best)) {
             best = digit;
             if (best == 0)
                 break;
         }
     }
     return best;
+}
+
+} // namespace
+
+int deckOfLine(QStringView line)
+{
+    return deckOf(line);
+}
+
+int deckOfLine(QByteArrayView line)
+{
+    return deckOf(line);
 }
 
 bool isFirstDeckLine(QStringView line)

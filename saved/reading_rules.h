@@ -3,6 +3,7 @@
 
 #include "saved/layout_line.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -45,6 +46,8 @@ CardCodeResult parseCardCode(QStringView line);
 /// The deck a line belongs to: the smallest n whose DeckTag "[n]" occurs
 /// anywhere in the line (remark included), or -1 when none does.
 int deckOfLine(QStringView line);
+/// The same for a line's bytes as a list file holds them, in either encoding.
+int deckOfLine(QByteArrayView line);
 
 /// A line counts for the first deck when "[0]" occurs anywhere in it.
 bool isFirstDeckLine(QStringView line);

@@ -47,11 +47,29 @@ QString decodeWindows1252(QByteArrayView bytes)
 
 } // namespace
 
+ListBytes listBytes(QByteArrayView bytes)
+{
+    constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
+    if (bytes.startsWith(Utf8Mark))
+        return {ListEncoding::Utf8, bytes.sliced(Utf8Mark.size())};
+    return {ListEncoding::Windows1252, bytes};
+}
+
+QString decodeAs(ListEncoding encoding, QByteArrayView bytes)
+{
+    if (encoding == ListEncoding::Windows1252)
+        return decodeWindows1252(bytes);
+    // QString::fromUtf8 drops a mark at the start of what it is given, so a
+    // line would lose one the whole file keeps; only the file's first mark is
+    // not text, and that is gone already.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
+}
+
 QString decodeListBytes(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.sliced(3));
-    return decodeWindows1252(bytes);
+    const ListBytes text = listBytes(bytes);
+    return decodeAs(text.encoding, text.text);
 }
 
 namespace {

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <type_traits>
+#include <utility>
+
 // The bytes of the list files and the lines in them.
 namespace saved {
 
@@ -15,6 +18,17 @@ namespace saved {
 /// character (0x81, 0x8D, 0x8F, 0x90, 0x9D), decodes to one character that
 /// encodes back to the same byte.
 QString decodeListBytes(QByteArrayView bytes);
+
+/// How a list file's text is encoded, told by its first bytes.
+enum class ListEncoding { Windows1252, Utf8 };
+struct ListBytes {
+    ListEncoding encoding = ListEncoding::Windows1252;
+    QByteArrayView text; // the bytes after a byte-order mark
+};
+ListBytes listBytes(QByteArrayView bytes);
+
+/// Decodes a piece of a file's text; decodeListBytes is this over the whole text.
+QString decodeAs(ListEncoding encoding, QByteArrayView bytes);
 
 struct EncodedText {
     QByteArray bytes;
@@ -28,26 +42,37 @@ EncodedText encodeWindows1252(QStringView text);
 /// The text as it reads after a save and a load: what Windows-1252 cannot hold is "?".
 QString storableText(const QString& text);
 
-/// Calls f(QStringView line) for each line of a decoded file, in order.
-/// A line ends at LF, and a CR right before that LF belongs to the line end,
-/// so both CR LF and a bare LF end a line. A CR anywhere else stays in the
-/// line, so that every byte survives a load and a save; only a CR that is
-/// the very last character of the file is taken as a cut-off line end.
-/// Text after the last line end is a last line; an empty file has no lines.
-template <typename F>
-void forEachLine(QStringView text, F&& f)
+/// Calls f(line) for each line of a decoded file, in order; the line is a
+/// view of the same kind as the text. A line ends at LF, and a CR right
+/// before that LF belongs to the line end, so both CR LF and a bare LF end a
+/// line. A CR anywhere else stays in the line, so that every byte survives a
+/// load and a save; only a CR that is the very last character of the file is
+/// taken as a cut-off line end. Text after the last line end is a last line;
+/// an empty file has no lines. The bytes of a file split the same way in
+/// either of its encodings, since CR and LF are never part of another
+/// character there.
+template <typename View, typename F>
+void forEachLine(View text, F&& f)
 {
+    using Char = std::remove_cvref_t<decltype(text[0])>;
     qsizetype start = 0;
     const qsizetype size = text.size();
     while (start < size) {
-        qsizetype lf = text.indexOf(u'\n', start);
+        qsizetype lf = text.indexOf(Char(u'\n'), start);
         qsizetype end = lf < 0 ? size : lf;
         qsizetype next = lf < 0 ? size : lf + 1;
-        if (end > start && text[end - 1] == u'\r')
+        if (end > start && text[end - 1] == Char(u'\r'))
             --end;
         f(text.sliced(start, end - start));
         start = next;
     }
+}
+
+/// A whole string is walked as a view, so no line is copied.
+template <typename F>
+void forEachLine(const QString& text, F&& f)
+{
+    forEachLine(QStringView(text), std::forward<F>(f));
 }
 
 /// The lines of a decoded file, as forEachLine gives them.

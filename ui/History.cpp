@@ -4,6 +4,7 @@
 #include "saved/list_protocol.h"
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
+#include "ui/ListLinesModel.h"
 #include "ui/Theme.h"
 #include "ui/Velomira.h"
 
@@ -21,7 +22,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QStringListModel>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -97,7 +97,7 @@ bool ConfirmBox(const QString& title, const QString& text)
 TVerleden::TVerleden(TForm1* form, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_form(form)
-    , m_model(new QStringListModel(this))
+    , m_model(new ListLinesModel(this))
 {
     buildControls();
 }
@@ -225,7 +225,7 @@ void TVerleden::showFileError(const saved::FileError& error) const
 
 QStringList TVerleden::lines() const
 {
-    return m_model->stringList();
+    return m_model->lines().toStringList();
 }
 
 int TVerleden::currentRow() const
@@ -236,7 +236,12 @@ int TVerleden::currentRow() const
 
 void TVerleden::replaceLines(const QStringList& lines)
 {
-    m_model->setStringList(lines); // a reset, so the selection empties
+    replaceLines(saved::ListLines::fromLines(lines));
+}
+
+void TVerleden::replaceLines(saved::ListLines lines)
+{
+    m_model->setLines(std::move(lines)); // a reset, so the selection empties
 }
 
 void TVerleden::makeLastLineCurrent()
@@ -313,14 +318,13 @@ bool TVerleden::OpenHistory()
 {
     // Read first: a file that cannot be read leaves the window as it was,
     // search mode included, so no later operation takes a part for the whole.
-    const std::optional<saved::ReadResult> read = readListOrReport();
+    const auto read = readListOrReport();
     if (!read)
         return false;
-    const saved::ReadResult& file = *read;
-    return showWholeFile(file);
+    return showWholeFile(*read);
 }
 
-bool TVerleden::showWholeFile(const saved::ReadResult& file)
+bool TVerleden::showWholeFile(const saved::FileRead<saved::ListLines>& file)
 {
     setSearchControlsEnabled(true);
     m_searchMode = false;
@@ -331,11 +335,11 @@ bool TVerleden::showWholeFile(const saved::ReadResult& file)
         const QSignalBlocker blocker(m_deckItems);
         m_deckItems->button(AllItem)->setChecked(true);
         DeckFilter = saved::AllLinesFilter;
-        replaceLines(file.lines);
+        replaceLines(file.content);
         m_shownFilter = saved::AllLinesFilter;
     }
     if (file.exists) {
-        replaceLines(file.lines);
+        replaceLines(file.content);
         m_shownFilter = saved::AllLinesFilter;
     }
     if (!isVisible())
@@ -352,27 +356,27 @@ bool TVerleden::showWholeFile(const saved::ReadResult& file)
 bool TVerleden::FilterByDeck()
 {
     if (DeckFilter != saved::KeepListFilter) {
-        const std::optional<saved::ReadResult> read = readListOrReport();
+        const auto read = readListOrReport();
         if (!read)
             return false;
-        const saved::ReadResult& file = *read;
-        showDeckLines(file.lines);
+        showDeckLines(read->content);
     }
     ListTotal = m_model->rowCount();
     return true;
 }
 
-void TVerleden::showDeckLines(const QStringList& fileLines)
+void TVerleden::showDeckLines(const saved::ListLines& fileLines)
 {
-    const QStringList shown = saved::linesForDeckFilter(fileLines, DeckFilter);
-    replaceLines(shown);
+    saved::ListLines shown = fileLines.forDeckFilter(DeckFilter);
+    const qsizetype count = shown.size();
+    replaceLines(std::move(shown));
     m_shownFilter = DeckFilter;
-    lbAantal->setText(saved::deckFilterCaption(DeckFilter, shown.size()));
+    lbAantal->setText(saved::deckFilterCaption(DeckFilter, count));
     ListTotal = m_model->rowCount();
     makeLastLineCurrent();
 }
 
-void TVerleden::reloadList(const QStringList& lines)
+void TVerleden::reloadList(const saved::ListLines& lines)
 {
     replaceLines(lines);
     m_shownFilter = saved::AllLinesFilter;
@@ -452,9 +456,9 @@ bool TVerleden::lbxLijstKeyDown(const QKeyEvent* event)
     }
 }
 
-std::optional<saved::ReadResult> TVerleden::readListOrReport() const
+std::optional<saved::FileRead<saved::ListLines>> TVerleden::readListOrReport() const
 {
-    saved::ReadResult file = saved::readListFile(listPath());
+    saved::FileRead<saved::ListLines> file = saved::readListLines(listPath());
     if (file.error) {
         showFileError(*file.error);
         return std::nullopt;
@@ -467,17 +471,16 @@ void TVerleden::btWisSelClick()
     const saved::HistoryView view = currentView();
     if (view.lines.isEmpty())
         return;
-    const std::optional<saved::ReadResult> read = readListOrReport();
+    const auto read = readListOrReport();
     if (!read)
         return;
-    const saved::ReadResult& file = *read;
-    const saved::DeletePlan plan = saved::planDeleteSelection(view, file.lines);
+    const saved::DeletePlan plan = saved::planDeleteSelection(view, read->content.toStringList());
     if (!view.showsAllLines) {
         // Choosing "<< Alles >>" reloads the file, which was just read.
         const QSignalBlocker blocker(m_deckItems);
         m_deckItems->button(AllItem)->setChecked(true);
         DeckFilter = saved::AllLinesFilter;
-        showDeckLines(plan.lines);
+        showDeckLines(saved::ListLines::fromLines(plan.lines));
     }
     if (plan.locatedLine > 0 && plan.locatedLine <= plan.lines.size())
         selectRows(plan.rows, plan.locatedLine - 1);
@@ -543,12 +546,11 @@ void TVerleden::btBewerkClick()
     const saved::HistoryView view = currentView();
     if (view.lines.isEmpty())
         return;
-    const std::optional<saved::ReadResult> read = readListOrReport();
+    const auto read = readListOrReport();
     if (!read)
         return;
-    const saved::ReadResult& file = *read;
-    const saved::EditPlan plan = saved::planEditRemark(view, file.lines, file.exists);
-    showWholeFile(file);
+    const saved::EditPlan plan = saved::planEditRemark(view, read->content.toStringList(), read->exists);
+    showWholeFile(*read);
     if (plan.row < 0)
         return;
     selectRows({plan.row}, plan.row);

@@ -19,10 +19,10 @@ class QKeyEvent;
 class QLabel;
 class QListView;
 class QPushButton;
-class QStringListModel;
 
 namespace ui {
 
+class ListLinesModel;
 class TForm1;
 
 /// Asks OK or Cancel; true for OK.
@@ -48,7 +48,7 @@ public:
     bool FilterByDeck();
     void ReopenLayout(ReopenStep step);
     /// After a save: the list becomes the file's lines; the deck filter and the captions stay.
-    void reloadList(const QStringList& lines);
+    void reloadList(const saved::ListLines& lines);
 
     int listTotal() const { return ListTotal; }
     int deckFilter() const { return DeckFilter; }
@@ -84,21 +84,22 @@ private:
     void showMessage(const QString& text) const;
     void showFileError(const saved::FileError& error) const;
     /// The list file, or nothing after its error was shown.
-    std::optional<saved::ReadResult> readListOrReport() const;
-    bool showWholeFile(const saved::ReadResult& file);
-    void showDeckLines(const QStringList& fileLines);
+    std::optional<saved::FileRead<saved::ListLines>> readListOrReport() const;
+    bool showWholeFile(const saved::FileRead<saved::ListLines>& file);
+    void showDeckLines(const saved::ListLines& fileLines);
     void setSearchControlsEnabled(bool enabled);
     bool holdsWholeFile() const;
     saved::HistoryView currentView() const;
     void selectRows(const QList<qsizetype>& rows, qsizetype current);
     void replaceLines(const QStringList& lines);
+    void replaceLines(saved::ListLines lines);
     void makeLastLineCurrent();
     int currentRow() const;
     QString listPath() const;
     saved::ListFiles listFiles() const;
 
     TForm1* m_form;
-    QStringListModel* m_model;
+    ListLinesModel* m_model;
 
     int DeckFilter = 8;
     int ListTotal = 0;

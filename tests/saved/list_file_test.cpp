@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saved/list_file.h"
+#include "saved/reading_rules.h"
 #include "saved/text_codec.h"
 
 #include <QDir>
@@ -75,6 +76,10 @@ TEST_F(ListFileTest, BothReadersSplitAlike)
         {"empty line kept", QByteArray("a\r\n\r\nb\r\n"), {u16(u"a"), QString(), u16(u"b")}},
         {"cut-off CR at the end", QByteArray("a\r\nb\r"), {u16(u"a"), u16(u"b")}},
         {"only a line end", QByteArray("\r\n"), {QString()}},
+        {"Windows-1252 high bytes", QByteArray("\x80\x81\xFF\r\n"), {u16(u"\u20AC\u0081\u00FF")}},
+        {"UTF-8 after its mark", QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xE4\xB8\xAD\n"), {u16(u"caf\u00E9"), u16(u"\u4E2D")}},
+        {"only the first mark is not text", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\n\xEF\xBB\xBF" "b"), {QChar(0xFEFF) + u16(u"a"), QChar(0xFEFF) + u16(u"b")}},
+        {"UTF-8 cut off before a line end", QByteArray("\xEF\xBB\xBF" "a\xE4\xB8\r\nb\xC3"), {u16(u"a\uFFFD\uFFFD"), u16(u"b\uFFFD")}},
     };
     for (const Row& r : rows) {
         writeBytes(path(), r.bytes);
@@ -87,7 +92,60 @@ TEST_F(ListFileTest, BothReadersSplitAlike)
         QStringList byLine;
         forEachLine(text.text, [&byLine](QStringView line) { byLine.append(line.toString()); });
         EXPECT_EQ(byLine, whole.lines) << r.name;
+
+        // The history window's compact lines, decoded one by one.
+        const FileRead<ListLines> compact = readListLines(path());
+        ASSERT_FALSE(compact.error) << r.name;
+        ASSERT_EQ(compact.content.size(), whole.lines.size()) << r.name;
+        for (qsizetype i = 0; i < whole.lines.size(); ++i)
+            EXPECT_EQ(compact.content.at(i), whole.lines[i]) << r.name << " line " << i;
     }
+}
+
+TEST(AppendLine, GivesWhatWritingAllLinesGives)
+{
+    const QString line = u16(u"05.mrt.24 (caf\u00E9 \u4E2D) [0] 12 05 33");
+    struct Row { const char* name; QByteArray file; };
+    const Row rows[] = {
+        {"empty", QByteArray()},
+        {"written form", QByteArray("a\r\n\x80\x81 b\r\n\r\n")},
+        {"lone CR inside a line", QByteArray("a\rb\r\n")},
+        {"CR CR LF", QByteArray("a\r\r\n")},
+        {"bare LF", QByteArray("a\r\nb\n")},
+        {"bare LF first", QByteArray("\na\r\n")},
+        {"no line end at the end", QByteArray("a\r\nb")},
+        {"cut-off CR at the end", QByteArray("a\r\nb\r")},
+        {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF" "\xC3\xA9\r\n")},
+    };
+    for (const Row& r : rows) {
+        QStringList lines = splitLines(decodeListBytes(r.file));
+        lines.append(line);
+        const EncodedText expected = encodeList(lines);
+        const EncodedText appended = appendLine(r.file, line);
+        EXPECT_EQ(appended.bytes, expected.bytes) << r.name;
+        EXPECT_TRUE(appended.substituted) << r.name; // the CJK character
+    }
+}
+
+TEST(ListLines, DeckTagsFoundInTheBytesOfEitherEncoding)
+{
+    // The tag comes after characters of two bytes in UTF-8 and one in Windows-1252.
+    const QStringList lines = {u16(u"\u00E9\u00E9 [2] 01 02 03"), u16(u"\u4E2D[1] (zie [0]) 04 05 06"),
+                               u16(u"[7] [ 2] 07 08 09"), u16(u"\u00E9[3")};
+    const ListLines utf8 = ListLines::fromLines(lines);
+    const ListLines windows = ListLines::fromFileBytes(encodeList(lines).bytes);
+    for (int filter = 1; filter <= 8; ++filter) {
+        QStringList expected;
+        for (const QString& line : lines) {
+            if (filter == 8 || deckOfLine(line) == filter - 1)
+                expected.append(line);
+        }
+        EXPECT_EQ(utf8.forDeckFilter(filter).toStringList(), expected) << "filter " << filter;
+        EXPECT_EQ(windows.forDeckFilter(filter).toStringList(), splitLines(decodeListBytes(encodeList(expected).bytes)))
+            << "filter " << filter;
+    }
+    EXPECT_EQ(utf8.forDeckFilter(1).size(), 1);
+    EXPECT_EQ(utf8.forDeckFilter(3).at(0), lines[0]);
 }
 
 TEST_F(ListFileTest, WritesCrLfAfterEveryLineWithoutByteOrderMark)

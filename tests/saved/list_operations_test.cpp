@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saved/list_operations.h"
 
+#include "saved/list_lines.h"
+
 #include "tests/saved/test_support.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,11 @@ QStringList rows(std::initializer_list<int> indexes)
     for (int i : indexes)
         out.append(File[i]);
     return out;
+}
+
+QStringList linesForDeckFilter(const QStringList& lines, int filter)
+{
+    return ListLines::fromLines(lines).forDeckFilter(filter).toStringList();
 }
 
 } // namespace

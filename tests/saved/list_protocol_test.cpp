@@ -43,14 +43,14 @@ TEST_F(ProtocolTest, SaveCreatesListAndEqualBackupThenAppends)
     const SaveOutcome first = saveLayoutLine(files, A);
     ASSERT_TRUE(first.ok());
     EXPECT_TRUE(first.lineSaved);
-    EXPECT_EQ(first.lines, QStringList{A});
+    EXPECT_EQ(first.lines.toStringList(), QStringList{A});
     EXPECT_EQ(bytesOf(files.listPath), A.toLatin1() + "\r\n");
     EXPECT_EQ(bytesOf(files.backupPath), bytesOf(files.listPath));
 
     put(files.backupPath, {C}); // a backup from an earlier change is replaced by the save
     const SaveOutcome second = saveLayoutLine(files, B);
     ASSERT_TRUE(second.ok());
-    EXPECT_EQ(second.lines, (QStringList{A, B}));
+    EXPECT_EQ(second.lines.toStringList(), (QStringList{A, B}));
     EXPECT_EQ(linesOf(files.listPath), (QStringList{A, B}));
     EXPECT_EQ(bytesOf(files.backupPath), bytesOf(files.listPath));
 }
@@ -64,8 +64,8 @@ TEST_F(ProtocolTest, SaveKeepsTheListAsItIsOnDisk)
     file.close();
     const SaveOutcome saved = saveLayoutLine(files, B);
     ASSERT_TRUE(saved.ok());
-    EXPECT_EQ(saved.lines, (QStringList{u16(u"01.jan.24 (?) [0] 01 02 03"), B}));
-    EXPECT_EQ(saved.lines, linesOf(files.listPath));
+    EXPECT_EQ(saved.lines.toStringList(), (QStringList{u16(u"01.jan.24 (?) [0] 01 02 03"), B}));
+    EXPECT_EQ(saved.lines.toStringList(), linesOf(files.listPath));
 }
 
 TEST_F(ProtocolTest, ErrorsNameTheFileAndLoseNothing)
@@ -98,7 +98,7 @@ TEST_F(ProtocolTest, BackupFailingAfterTheListStillCountsAsSaved)
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.error->message(), u16(u"VelomiraLijst.bak: Is a directory"));
     EXPECT_TRUE(saved.lineSaved);
-    EXPECT_EQ(saved.lines, (QStringList{A, B}));
+    EXPECT_EQ(saved.lines.toStringList(), (QStringList{A, B}));
     EXPECT_EQ(linesOf(files.listPath), (QStringList{A, B}));
 }
 

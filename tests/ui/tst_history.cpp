@@ -283,7 +283,7 @@ private slots:
         QFETCH(int, chosenBefore);
         open(lines);
         deckItem(chosenBefore)->click();
-        h()->reloadList(lines); // the list no longer shows LeNormand only, the item stays chosen
+        h()->reloadList(saved::ListLines::fromLines(lines)); // the list no longer shows LeNormand only, the item stays chosen
 
         s->child<QPushButton>(h(), "btAnaliese")->click();
 
