@@ -41,7 +41,8 @@ SaveOutcome saveLayoutLine(const ListFiles& files, const QString& line)
     }
     out.lineSaved = true;
     out.lines = ListLines::fromFileBytes(encoded.bytes); // what the file holds, "?" included
-    if (WriteResult backup = writeEncodedList(files.backupPath, encoded); backup.error)
+    // The backup holds the bytes just synced to the list, so it need not wait for the disk.
+    if (WriteResult backup = writeEncodedList(files.backupPath, encoded, DiskSync::NoWait); backup.error)
         out.error = backup.error;
     return out;
 }

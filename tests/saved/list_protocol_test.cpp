@@ -55,6 +55,26 @@ TEST_F(ProtocolTest, SaveCreatesListAndEqualBackupThenAppends)
     EXPECT_EQ(bytesOf(files.backupPath), bytesOf(files.listPath));
 }
 
+TEST_F(ProtocolTest, SaveReplacesBothFilesKeepingTheirPermissions)
+{
+    // The list is replaced with a sync and the backup without one: both keep
+    // their permissions and leave no temporary file beside them.
+    put(files.listPath, {A});
+    put(files.backupPath, {C});
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(files.listPath, mode));
+    ASSERT_TRUE(QFile::setPermissions(files.backupPath, mode | QFileDevice::ReadOther));
+
+    ASSERT_TRUE(saveLayoutLine(files, B).ok());
+    EXPECT_EQ(linesOf(files.listPath), (QStringList{A, B}));
+    EXPECT_EQ(bytesOf(files.backupPath), bytesOf(files.listPath));
+    const auto modeOf = [](const QString& path) { return QFileInfo(path).permissions() & 0x7077; }; // no "user" bits
+    EXPECT_EQ(modeOf(files.listPath), mode);
+    EXPECT_EQ(modeOf(files.backupPath), mode | QFileDevice::ReadOther);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{LayoutBackupFile.toString(), LayoutListFile.toString()}));
+}
+
 TEST_F(ProtocolTest, SaveKeepsTheListAsItIsOnDisk)
 {
     // A list once written as UTF-8: after the save the list in memory is what the file holds.
