@@ -35,15 +35,16 @@ test: build
 bench: build
 	@scripts/bench $(BUILD)
 
-# Runs every fuzz target for FUZZ_SECONDS each (libFuzzer, clang, ASan and UBSan).
+# Runs every fuzz target (or those in FUZZ_TARGETS) for FUZZ_SECONDS each (libFuzzer, clang, ASan and UBSan).
 # New inputs go to out/fuzz/, crashes to out/fuzz/crashes/; add what matters to fuzz/corpus/.
 FUZZ_BUILD ?= build-fuzz
+FUZZ_TARGETS ?= reading_rules codec list_file
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DVELOMIRA_FUZZ=ON -DVELOMIRA_SANITIZE=ON -DVELOMIRA_TESTS=OFF -DVELOMIRA_BENCH=OFF -DVELOMIRA_TOOLS=OFF >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_reading_rules fuzz_codec fuzz_list_file
-	@for t in reading_rules codec list_file; do \
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
 		mkdir -p out/fuzz/$$t out/fuzz/crashes; \
 		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
 		$(SANITIZER_ENV) $(FUZZ_BUILD)/fuzz/fuzz_$$t out/fuzz/$$t fuzz/corpus/$$t \

@@ -4,6 +4,8 @@
 #include "saved/list_operations.h"
 #include "saved/reading_rules.h"
 
+#include <algorithm>
+
 namespace saved {
 
 ListLines ListLines::fromFileBytes(const QByteArray& bytes)
@@ -35,6 +37,18 @@ ListLines ListLines::fromLines(const QStringList& lines)
 QString ListLines::at(qsizetype row) const
 {
     return decodeAs(m_encoding, bytesOf(m_spans.at(row)));
+}
+
+QString ListLines::head(qsizetype row, qsizetype maxCharacters) const
+{
+    // A character takes at most four bytes, or one in Windows-1252.
+    const Span span = m_spans.at(row);
+    const qsizetype bytesPerCharacter = m_encoding == ListEncoding::Utf8 ? 4 : 1;
+    const qsizetype take = std::min(span.size, maxCharacters * bytesPerCharacter);
+    QString text = decodeAs(m_encoding, bytesOf(Span{span.begin, take}));
+    if (text.size() > maxCharacters)
+        text.truncate(text[maxCharacters - 1].isHighSurrogate() ? maxCharacters - 1 : maxCharacters);
+    return text;
 }
 
 QStringList ListLines::toStringList() const

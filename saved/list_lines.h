@@ -24,6 +24,9 @@ public:
     qsizetype size() const { return m_spans.size(); }
     bool isEmpty() const { return m_spans.isEmpty(); }
     QString at(qsizetype row) const;
+    /// The first characters of a line, at most maxCharacters of them, without
+    /// decoding the rest: a list box row shows no more than a few hundred.
+    QString head(qsizetype row, qsizetype maxCharacters) const;
     QStringList toStringList() const;
 
     /// The lines a DeckFilter of 1..8 shows, in order, sharing these bytes.

@@ -403,7 +403,7 @@ void TVerleden::ReopenLayout(ReopenStep step)
     const int taken = step == ReopenStep::Up ? row - 1 : step == ReopenStep::Down ? row + 1 : row;
     if (taken < 0 || taken >= m_model->rowCount())
         return;
-    ReopenedLine = m_model->index(taken).data().toString();
+    ReopenedLine = m_model->lines().at(taken);
 
     const saved::CardCodeResult code = saved::parseCardCode(ReopenedLine);
     if (!code.ok()) {

@@ -17,9 +17,16 @@ int ListLinesModel::rowCount(const QModelIndex& parent) const
 
 QVariant ListLinesModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_lines.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || index.row() >= m_lines.size())
         return {};
-    return m_lines.at(index.row());
+    // A row shows no more than fits into its 800 pixels; laying out a line of
+    // a million characters would stop the window for a second at every paint.
+    constexpr qsizetype ShownCharacters = 512;
+    if (role == Qt::DisplayRole)
+        return m_lines.head(index.row(), ShownCharacters);
+    if (role == Qt::EditRole)
+        return m_lines.at(index.row());
+    return {};
 }
 
 } // namespace ui

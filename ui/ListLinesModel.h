@@ -9,6 +9,7 @@ namespace ui {
 
 /// A read-only list box model over compact lines: a row is decoded only
 /// when the view draws it, so a long list costs little more than its file.
+/// The display shows the head of a line; the whole line is lines().at(row).
 class ListLinesModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;

@@ -248,3 +248,22 @@ TEST_F(ListFileTest, MissingFolderIsAnErrorAndWritesNothing)
     EXPECT_TRUE(written.error->message().startsWith(u16(u"VelomiraLijst.txt: ")));
     EXPECT_FALSE(QFileInfo::exists(inMissing));
 }
+
+TEST(ListLines, HeadStopsAtWholeCharacters)
+{
+    const QString emoji = u16(u"\U0001F600"); // two UTF-16 units, four UTF-8 bytes
+    struct Row { const char* name; QString line; qsizetype max; QString head; };
+    const Row rows[] = {
+        {"short line whole", u16(u"abc"), 5, u16(u"abc")},
+        {"cut", u16(u"abcdef"), 4, u16(u"abcd")},
+        {"two-byte characters", u16(u"\u00E9\u00E9\u00E9"), 2, u16(u"\u00E9\u00E9")},
+        {"no half surrogate pair", emoji + emoji, 3, emoji},
+        {"three-byte characters", u16(u"\u4E2D\u4E2D\u4E2Dx"), 3, u16(u"\u4E2D\u4E2D\u4E2D")},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(ListLines::fromLines({r.line}).head(0, r.max), r.head) << r.name << " (UTF-8)";
+        const QString stored = storableText(r.line);
+        EXPECT_EQ(ListLines::fromFileBytes(encodeList({r.line}).bytes).head(0, r.max), stored.left(r.max))
+            << r.name << " (Windows-1252)";
+    }
+}

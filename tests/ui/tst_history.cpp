@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saved_fixture.h"
 
+#include "saved/list_file.h"
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
 #include "ui/Analyse.h"
@@ -255,6 +256,49 @@ private slots:
         QCOMPARE(mainWindow(), before);
         QVERIFY(!s->form()->alreadySaved());
         QVERIFY(h()->isVisible());
+    }
+
+    // A file no program of ours wrote: every line is shown as the readers split
+    // it, the deck items and reopening work on it, and reading leaves it as it was.
+    void strangeFileIsShownAndLeftAsItWas()
+    {
+        QByteArray file;
+        file += "\r\n";                                                     // empty line
+        file += QByteArray("01.jan.24 (nul\0byte) [1] 01 02 03\r\n", 36);     // a NUL in the remark
+        file += "02.jan.24 (" + QByteArray(1000000, 'x') + ") [2] 04 05 06\n"; // a million characters, bare LF
+        for (int b = 0x80; b <= 0xFF; ++b)                                  // every high byte
+            file += char(b);
+        file += " [3] 07 08 09\r\n";
+        file += "03.jan.24 (lone\rCR) [0] 10 11 12\r\n";
+        file += "\xEF\xBB\xBF" "04.jan.24 (mark) [0] 13 14 99\r\n";        // a mark in the middle, card 99
+        file += "05.jan.24 (laatste) [0] 14 15 16";                          // no line end
+        SavedFixture::write(s->listPath(), file);
+        const QStringList expected = saved::readListFile(s->listPath()).lines;
+        QCOMPARE(expected.size(), 7);
+
+        s->child<QPushButton>(s->form(), "btOpenen")->click();
+        QVERIFY(QTest::qWaitForWindowExposed(h()));
+        QCOMPARE(h()->lines(), expected);
+        QCOMPARE(h()->listTotal(), 7);
+        // The row shows the head of the long line only: laying out all of it took a second at every paint.
+        const QString shown = list()->model()->index(2, 0).data().toString();
+        QVERIFY(shown.size() < 1000 && expected[2].startsWith(shown));
+        QVERIFY(!h()->grab().isNull());
+
+        deckItem(0)->click();
+        QCOMPARE(h()->lines(), (QStringList{expected[4], expected[5], expected[6]}));
+        deckItem(2)->click();
+        QCOMPARE(h()->lines(), QStringList{expected[2]});
+        QTest::keyClick(list(), Qt::Key_Return); // the long line reopens
+        QCOMPARE(mainWindow(), (QList<int>{2, 4, 5, 6, 4, 5, 6}));
+        QVERIFY(s->fx.messages.empty());
+
+        deckItem(0)->click();
+        list()->setCurrentIndex(list()->model()->index(1, 0));
+        QTest::keyClick(list(), Qt::Key_Return); // card 99
+        QCOMPARE(s->fx.messages,
+                 std::vector<QString>{saved::cardCodeMessage(saved::CardCodeError::CardOutOfRange, expected[5])});
+        QCOMPARE(SavedFixture::bytes(s->listPath()), file);
     }
 
     void savingAReopenedLayoutIsRefusedUntilTheDeckChanges()
