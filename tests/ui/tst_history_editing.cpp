@@ -484,6 +484,10 @@ private slots:
         QTest::newRow("a date, from a deck view") << Kipper << "mrt.24" << QList<int>{2} << "Aantal Matches: 1";
         QTest::newRow("card numbers") << All << "05 " << QList<int>{2, 3} << "Aantal Matches: 2";
         QTest::newRow("no match") << All << "Ruiter,Schip" << QList<int>{} << "<< No Matches >>";
+        // Pasted text: a line never holds a line break, and a file never a character Windows-1252 lacks.
+        QTest::newRow("pasted line break") << All << "[3]\r\n" << QList<int>{} << "<< No Matches >>";
+        QTest::newRow("10 000 characters") << All << QString(10000, u'[') << QList<int>{} << "<< No Matches >>";
+        QTest::newRow("outside Windows-1252") << All << QStringLiteral("\u4E2D") << QList<int>{} << "<< No Matches >>";
     }
     void search()
     {
