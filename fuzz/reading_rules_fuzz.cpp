@@ -22,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int deck = saved::deckOfLine(line);
         FUZZ_CHECK(deck >= -1 && deck <= 6);
         FUZZ_CHECK(saved::isFirstDeckLine(line) == (deck == 0));
+        // The history window looks for the tag in the file's bytes, in either encoding.
+        FUZZ_CHECK(saved::deckOfLine(QByteArrayView(saved::encodeWindows1252(line).bytes)) == deck);
+        FUZZ_CHECK(saved::deckOfLine(QByteArrayView(line.toUtf8())) == deck);
 
         const saved::CardSet cards = saved::cardsInLine(line);
         FUZZ_CHECK((cards & ~((saved::CardSet{1} << 37) - 2)) == 0); // only bits 1..36
