@@ -6,10 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <cerrno>
-#include <cstdio>
 
 namespace saved {
 
@@ -99,7 +97,7 @@ bool isWrittenForm(QByteArrayView bytes)
         return true;
     if (listBytes(bytes).encoding != ListEncoding::Windows1252 || !bytes.endsWith('\n'))
         return false;
-    for (qsizetype lf = bytes.indexOf('\n'); lf >= 0; lf = bytes.indexOf('\n', lf + 1)) {
+    for (qsizetype lf = findChar(bytes, u'\n', 0); lf >= 0; lf = findChar(bytes, u'\n', lf + 1)) {
         if (lf == 0 || bytes[lf - 1] != '\r')
             return false;
     }
@@ -128,20 +126,14 @@ WriteResult writeListFile(const QString& path, const QStringList& lines)
     return writeEncodedList(path, encodeList(lines));
 }
 
-namespace {
-
-// Qt has no words for some failures (a full disk, a file size limit); the system has.
-QString failureText(const QFileDevice& file, int systemError)
-{
-    QString text = file.errorString();
-    if (systemError != 0 && (text.isEmpty() || text == QLatin1String("Unknown error")))
-        text = qt_error_string(systemError);
-    return text;
-}
-
-WriteResult writeSynced(const QString& path, const EncodedText& encoded)
+WriteResult writeEncodedList(const QString& path, const EncodedText& encoded)
 {
     WriteResult out;
+    out.substituted = encoded.substituted;
+    if (auto error = directoryError(path)) {
+        out.error = error;
+        return out;
+    }
     QSaveFile file(path);
     // Unbuffered, so a short write (a full disk, a file size limit) fails here
     // instead of being lost in a flush that commit() does not report.
@@ -151,52 +143,14 @@ WriteResult writeSynced(const QString& path, const EncodedText& encoded)
     }
     // An unfinished QSaveFile is discarded when it goes out of scope, so the old file stays.
     errno = 0;
-    if (file.write(encoded.bytes) != encoded.bytes.size() || !file.commit())
-        out.error = errorFor(path, failureText(file, errno));
-    return out;
-}
-
-// QSaveFile always syncs before it renames. This is the same replacement
-// without the sync: a temporary file beside the old one, renamed over it.
-WriteResult writeUnsynced(const QString& path, const EncodedText& encoded)
-{
-    const QFileInfo old(path);
-    // A new file gets its permissions from the umask, which only QSaveFile reads
-    // safely; a link is written through to its target by QSaveFile alone.
-    if (!old.exists() || old.isSymLink())
-        return writeSynced(path, encoded);
-    WriteResult out;
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX")); // removed again unless renamed
-    if (!file.open()) {
-        out.error = errorFor(path, file.errorString());
-        return out;
+    if (file.write(encoded.bytes) != encoded.bytes.size() || !file.commit()) {
+        // Qt has no words for some failures (a full disk, a file size limit); the system has.
+        const int systemError = errno;
+        QString text = file.errorString();
+        if (systemError != 0 && (text.isEmpty() || text == QLatin1String("Unknown error")))
+            text = qt_error_string(systemError);
+        out.error = errorFor(path, text);
     }
-    errno = 0;
-    if (!file.setPermissions(old.permissions()) || file.write(encoded.bytes) != encoded.bytes.size() ||
-        !file.flush()) {
-        out.error = errorFor(path, failureText(file, errno));
-        return out;
-    }
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        out.error = errorFor(path, qt_error_string(errno));
-        return out;
-    }
-    file.setAutoRemove(false);
-    return out;
-}
-
-} // namespace
-
-WriteResult writeEncodedList(const QString& path, const EncodedText& encoded, DiskSync sync)
-{
-    if (auto error = directoryError(path)) {
-        WriteResult out;
-        out.error = error;
-        out.substituted = encoded.substituted;
-        return out;
-    }
-    WriteResult out = sync == DiskSync::Wait ? writeSynced(path, encoded) : writeUnsynced(path, encoded);
-    out.substituted = encoded.substituted;
     return out;
 }
 

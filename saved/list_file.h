@@ -78,16 +78,7 @@ WriteResult writeListFile(const QString& path, const QStringList& lines);
 /// The bytes writeListFile writes, to write the same list to two files
 /// without encoding it twice.
 EncodedText encodeList(const QStringList& lines);
-
-/// Whether a write waits until its bytes are on the disk before it replaces
-/// the file. Either way the file is replaced whole or not at all.
-enum class DiskSync {
-    Wait,
-    /// For a second copy of bytes just written and synced to another file:
-    /// a power cut can cost only the copy, never what it copies.
-    NoWait,
-};
-WriteResult writeEncodedList(const QString& path, const EncodedText& encoded, DiskSync sync = DiskSync::Wait);
+WriteResult writeEncodedList(const QString& path, const EncodedText& encoded);
 
 /// The bytes of a file with a line added, as encodeList gives the file's
 /// lines and the line. A file already in that form is only extended, so a

@@ -41,8 +41,7 @@ SaveOutcome saveLayoutLine(const ListFiles& files, const QString& line)
     }
     out.lineSaved = true;
     out.lines = ListLines::fromFileBytes(encoded.bytes); // what the file holds, "?" included
-    // The backup holds the bytes just synced to the list, so it need not wait for the disk.
-    if (WriteResult backup = writeEncodedList(files.backupPath, encoded, DiskSync::NoWait); backup.error)
+    if (WriteResult backup = writeEncodedList(files.backupPath, encoded); backup.error)
         out.error = backup.error;
     return out;
 }

@@ -67,7 +67,7 @@ int deckOf(View line)
 {
     using Char = std::remove_cvref_t<decltype(line[0])>;
     int best = -1;
-    for (qsizetype i = line.indexOf(Char(u'[')); i >= 0 && i + 2 < line.size(); i = line.indexOf(Char(u'['), i + 1)) {
+    for (qsizetype i = findChar(line, u'[', 0); i >= 0 && i + 2 < line.size(); i = findChar(line, u'[', i + 1)) {
         const int c = codeOf(line[i + 1]);
         const int digit = c >= '0' && c <= '6' ? c - '0' : -1;
         if (digit >= 0 && line[i + 2] == Char(u']') && (best < 0 || digit < best)) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -42,6 +43,21 @@ EncodedText encodeWindows1252(QStringView text);
 /// The text as it reads after a save and a load: what Windows-1252 cannot hold is "?".
 QString storableText(const QString& text);
 
+/// Where a character first occurs from a position on, -1 when it does not.
+/// For bytes this is memchr: QByteArrayView's own search makes a one-byte
+/// pattern of the character, ten times slower over a long list.
+inline qsizetype findChar(QStringView text, char16_t c, qsizetype from)
+{
+    return text.indexOf(QChar(c), from);
+}
+inline qsizetype findChar(QByteArrayView text, char16_t c, qsizetype from)
+{
+    if (from >= text.size())
+        return -1;
+    const void* hit = std::memchr(text.data() + from, char(c), size_t(text.size() - from));
+    return hit ? static_cast<const char*>(hit) - text.data() : -1;
+}
+
 /// Calls f(line) for each line of a decoded file, in order; the line is a
 /// view of the same kind as the text. A line ends at LF, and a CR right
 /// before that LF belongs to the line end, so both CR LF and a bare LF end a
@@ -58,7 +74,7 @@ void forEachLine(View text, F&& f)
     qsizetype start = 0;
     const qsizetype size = text.size();
     while (start < size) {
-        qsizetype lf = text.indexOf(Char(u'\n'), start);
+        qsizetype lf = findChar(text, u'\n', start);
         qsizetype end = lf < 0 ? size : lf;
         qsizetype next = lf < 0 ? size : lf + 1;
         if (end > start && text[end - 1] == Char(u'\r'))

@@ -25,6 +25,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 #include <functional>
 #include <optional>
 
@@ -252,7 +253,19 @@ void TVerleden::makeLastLineCurrent()
         return;
     const QModelIndex last = m_model->index(count - 1);
     lbxLijst->selectionModel()->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
-    lbxLijst->scrollTo(last);
+    // Scrolling lays out every row, which a hidden list would do for nothing
+    // after each save; it scrolls when it is shown.
+    if (isVisible())
+        lbxLijst->scrollTo(last);
+    else
+        m_scrollOnShow = true;
+}
+
+void TVerleden::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(m_scrollOnShow, false))
+        lbxLijst->scrollTo(lbxLijst->currentIndex());
 }
 
 saved::HistoryView TVerleden::currentView() const

@@ -16,6 +16,7 @@
 class QButtonGroup;
 class QGroupBox;
 class QKeyEvent;
+class QShowEvent;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -64,6 +65,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -110,6 +112,7 @@ private:
     // may be written back whole.
     int m_shownFilter = saved::AllLinesFilter;
     bool m_searchMode = false;
+    bool m_scrollOnShow = false;
     ConfirmFunction m_confirm = ConfirmBox;
 
     QGroupBox* RadioDecks = nullptr;

@@ -57,8 +57,8 @@ TEST_F(ProtocolTest, SaveCreatesListAndEqualBackupThenAppends)
 
 TEST_F(ProtocolTest, SaveReplacesBothFilesKeepingTheirPermissions)
 {
-    // The list is replaced with a sync and the backup without one: both keep
-    // their permissions and leave no temporary file beside them.
+    // Both files are replaced through a temporary file: they keep their
+    // permissions and leave no temporary file beside them.
     put(files.listPath, {A});
     put(files.backupPath, {C});
     const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
