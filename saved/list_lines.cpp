@@ -31,6 +31,7 @@ ListLines ListLines::fromLines(const QStringList& lines)
         out.m_spans.append(Span{out.m_bytes.size(), utf8.size()});
         out.m_bytes += utf8;
     }
+    out.m_bytes.squeeze();
     return out;
 }
 
