@@ -74,7 +74,6 @@ THelpInf::THelpInf(QWidget* parent)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
     Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    Memo1->setPlainText(HelpText().join(u'\n'));
 
     BitBtn1 = new QPushButton(QStringLiteral("Sluiten"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -85,6 +84,9 @@ THelpInf::THelpInf(QWidget* parent)
 
 void THelpInf::showCentredOn(const QWidget* owner)
 {
+    // Laying out the text costs the start of the program a few per cent; few starts open the help.
+    if (Memo1->document()->isEmpty())
+        Memo1->setPlainText(HelpText().join(u'\n'));
     if (owner) {
         const QPoint centre = owner->frameGeometry().center();
         move(centre.x() - width() / 2, centre.y() - height() / 2);
