@@ -5,6 +5,7 @@
 #include "saved/list_file.h"
 #include "saved/list_operations.h"
 #include "saved/messages.h"
+#include "ui/CatalogueText.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -38,8 +39,8 @@ saved::CardNames firstDeckNames()
     for (int card = 1; card <= catalogue::CardCount; ++card) {
         const std::string_view plain = catalogue::LenormandPlainNames[card];
         const std::string_view numbered = catalogue::LenormandNames[card];
-        names.plain[card - 1] = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
-        names.numbered[card - 1] = QString::fromUtf8(numbered.data(), static_cast<qsizetype>(numbered.size()));
+        names.plain[card - 1] = CatalogueText(plain);
+        names.numbered[card - 1] = CatalogueText(numbered);
     }
     return names;
 }

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's controls: their places, fonts, colours and connections.
+#include "ui/Velomira.h"
+
+#include "catalogue/data.h"
+#include "ui/CardComboBox.h"
+#include "ui/CardView.h"
+#include "ui/CatalogueText.h"
+#include "ui/OwnNumberEdit.h"
+#include "ui/Theme.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <iterator>
+#include <string_view>
+
+namespace ui {
+
+void TForm1::buildControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("36 Velomirajes vs 18.0"));
+    setFixedSize(464, 671);
+    setFont(PixelFont(QStringLiteral("Tahoma"), 13));
+    setAutoFillBackground(true);
+
+    const QCursor hand(Qt::PointingHandCursor);
+    auto place = [this](QWidget* w, const char* name, int x, int y, int width, int height) {
+        w->setObjectName(QLatin1String(name));
+        w->setGeometry(x, y, width, height);
+    };
+    auto button = [&](const char* name, const QString& caption, const QString& hint, int x, int y, int width, int height,
+                      bool flat = false) {
+        auto* b = new QPushButton(caption, this);
+        place(b, name, x, y, width, height);
+        b->setToolTip(hint);
+        b->setFlat(flat);
+        b->setCursor(hand);
+        b->setAutoDefault(false);
+        // Flat buttons never take the focus; the others only by a click unless they are tab stops.
+        b->setFocusPolicy(flat ? Qt::NoFocus : Qt::ClickFocus);
+        return b;
+    };
+    auto colour = [](QWidget* w, QPalette::ColorRole role, const QColor& c) {
+        QPalette palette = w->palette();
+        palette.setColor(role, c);
+        w->setPalette(palette);
+    };
+
+    const QFont arial11 = PixelFont(QStringLiteral("Arial"), 11);
+    const QStringList lenormand = [] {
+        QStringList items;
+        for (std::string_view name : catalogue::LenormandNames.entries)
+            items << CatalogueText(name);
+        return items;
+    }();
+    const int boxLeft[3] = {5, 113, 222};
+    for (int n = 1; n <= 3; ++n) {
+        auto* box = new CardComboBox(this);
+        place(box, n == 1 ? "ComboBox1" : n == 2 ? "ComboBox2" : "ComboBox3", boxLeft[n - 1], 5, 100, 22);
+        box->setFont(arial11);
+        box->setCursor(hand);
+        box->setMaxVisibleItems(18);
+        box->replaceItems(lenormand);
+        box->setCurrentIndex(0);
+        connect(box, &CardComboBox::userChanged, this, [this, n] { ComboBoxChange(n); });
+        m_cardBoxes[static_cast<size_t>(n - 1)] = box;
+    }
+    ComboBox4 = new CardComboBox(this);
+    place(ComboBox4, "ComboBox4", 326, 5, 130, 22);
+    ComboBox4->setFont(arial11);
+    {
+        QStringList decks;
+        for (const catalogue::Deck& deck : catalogue::Decks)
+            decks << CatalogueText(deck.name);
+        ComboBox4->replaceItems(decks);
+        ComboBox4->setEditText(decks.first());
+    }
+    connect(ComboBox4, &CardComboBox::userChanged, this, &TForm1::ComboBox4Change);
+
+    const QPoint imagePlaces[10] = {{5, 33},    {113, 33},  {222, 33},  {358, 33},  {59, 193},
+                                    {168, 193}, {277, 193}, {113, 354}, {222, 354}, {168, 516}};
+    const QPoint labelPlaces[10] = {{5, 178},   {113, 178}, {222, 178}, {358, 178}, {59, 338},
+                                    {168, 338}, {277, 338}, {113, 499}, {222, 499}, {269, 638}};
+    const QFont arial12 = PixelFont(QStringLiteral("Arial"), 12);
+    for (int p = 1; p <= 10; ++p) {
+        auto* view = new CardView(this);
+        view->setObjectName(QStringLiteral("Image%1").arg(p));
+        view->setGeometry(QRect(imagePlaces[p - 1], QSize(98, 144)));
+        m_images[static_cast<size_t>(p - 1)] = view;
+        auto* caption = new QLabel(this);
+        caption->setObjectName(QStringLiteral("Label%1").arg(p));
+        caption->setGeometry(QRect(labelPlaces[p - 1], QSize(98, 15)));
+        caption->setFont(arial12);
+        caption->setAlignment(p == 10 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        m_labels[static_cast<size_t>(p - 1)] = caption;
+    }
+
+    auto bar = [&](const char* name, int y) {
+        auto* shape = new QWidget(this);
+        place(shape, name, 325, y, 30, 3);
+        shape->setStyleSheet(QStringLiteral("background: #0000ff; border-radius: 1px;"));
+        shape->setAttribute(Qt::WA_StyledBackground);
+        return shape;
+    };
+    Shape1 = bar("Shape1", 141);
+    Shape2 = bar("Shape2", 148);
+
+    btPlus = button("btPlus", QStringLiteral("4 K"), QStringLiteral("4 Kaarten"), 325, 155, 30, 22);
+    btPlus->setFont(arial12);
+    btVier = button("btVier", QStringLiteral("TxT"), QStringLiteral("4K.Tekst naar Klembord"), 325, 110, 30, 25);
+    btHelp1 = button("btHelp1", QStringLiteral("?"), QStringLiteral("Help"), 325, 33, 30, 25, true);
+    btHelp1->setFont(PixelFont(QStringLiteral("Times New Roman"), 21, true));
+    colour(btHelp1, QPalette::ButtonText, Purple);
+    btLst = button("btLst", QStringLiteral("LST"), QStringLiteral("Open Lijst"), 325, 59, 30, 25, true);
+    btBewr2 = button("btBewr2", QStringLiteral("Bew"), QStringLiteral("Bewaar in Lijst"), 325, 84, 30, 25, true);
+    btBewr2->setFont(PixelFont(QStringLiteral("Tahoma"), 12));
+    for (QWidget* w : {static_cast<QWidget*>(btVier), static_cast<QWidget*>(btHelp1), static_cast<QWidget*>(btLst),
+                       static_cast<QWidget*>(btBewr2)})
+        w->hide();
+
+    btRnd = button("btRnd", QStringLiteral("Rnd"), QStringLiteral("Trek de kaarten!"), 37, 442, 35, 25);
+    cbDriehoek = new QCheckBox(QStringLiteral("6-Kaart"), this);
+    place(cbDriehoek, "cbDriehoek", 21, 481, 63, 17);
+    cbDriehoek->setToolTip(QStringLiteral("Wissel tussen 10 of 6 Kaarten"));
+    cbDriehoek->setCursor(hand);
+    const QFont tahoma13 = PixelFont(QStringLiteral("Tahoma"), 13);
+    btOpenen = button("btOpenen", QStringLiteral("&Open Lijst"), QStringLiteral("Open de Bewaarlijst"), 15, 517, 80, 25);
+    btOpenen->setFont(tahoma13);
+    btOpenen->setFocusPolicy(Qt::StrongFocus);
+    btBewaren = button("btBewaren", QStringLiteral("&Bewaren"), QStringLiteral("Bewaar deze Legging"), 15, 545, 80, 25);
+    btBewaren->setFont(tahoma13);
+    btBewaren->setFocusPolicy(Qt::StrongFocus);
+    bt10xTxt = button("bt10xTxt", QStringLiteral("Kopieer txt"), QStringLiteral("Kopieer Tekst  10 Kaarten naar klembord"),
+                      15, 574, 80, 25);
+    bt10xTxt->setFont(tahoma13);
+    colour(bt10xTxt, QPalette::ButtonText, Purple);
+    btHelp = button("btHelp", QStringLiteral("?"), QStringLiteral("HELP"), 15, 606, 25, 25, true);
+    btHelp->setFont(PixelFont(QStringLiteral("Times New Roman"), 19, true));
+    btHelp->setCursor(Qt::WhatsThisCursor);
+    colour(btHelp, QPalette::ButtonText, Purple);
+    btMagicCard = button("btMagicCard", QStringLiteral("MC"), QStringLiteral("Toon de Magic Card"), 59, 606, 36, 25, true);
+    btMagicCard->setFont(PixelFont(QStringLiteral("Tahoma"), 12, true));
+    btMagicCard->setCursor(Qt::ArrowCursor);
+    colour(btMagicCard, QPalette::ButtonText, Purple);
+    lbmc = new QLabel(QStringLiteral("Magic"), this);
+    place(lbmc, "lbmc", 15, 639, 30, 14);
+    lbmc->setFont(PixelFont(QStringLiteral("Tahoma"), 12));
+    colour(lbmc, QPalette::WindowText, Olive);
+
+    RadioGroup2 = new QGroupBox(QStringLiteral("Bloesem Get.: 0"), this);
+    place(RadioGroup2, "RadioGroup2", 333, 442, 114, 130);
+    RadioGroup2->setAutoFillBackground(true);
+    m_blossomItems = new QButtonGroup(this);
+    const QString items[6] = {QStringLiteral("Toekomst"),   QStringLiteral("Jaarkaart"),  QStringLiteral("Maandkrt "),
+                              QStringLiteral("Velomira "),  QStringLiteral("-- Geen --"), QStringLiteral("Getal:")};
+    const int itemTops[6] = {18, 36, 54, 72, 90, 108};
+    for (int i = 0; i < 6; ++i) {
+        auto* item = new QRadioButton(items[i], RadioGroup2);
+        // The last item stops short of the own-number field beside it.
+        item->setGeometry(8, itemTops[i], i == 5 ? 52 : 100, 17);
+        item->setFocusPolicy(i == 4 ? Qt::StrongFocus : Qt::ClickFocus);
+        m_blossomItems->addButton(item, i);
+    }
+    m_blossomItems->button(4)->setChecked(true);
+    connect(m_blossomItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            RadioGroup2Click();
+    });
+
+    edGetal = new OwnNumberEdit(this);
+    place(edGetal, "edGetal", 393, 548, 30, 18);
+    edGetal->setText(QStringLiteral("0"));
+    m_acceptedOwnText = edGetal->text();
+    edGetal->setToolTip(QStringLiteral("Eigen getal wordt extra aan de optelling toegevoegd."));
+    edGetal->setFocusPolicy(Qt::ClickFocus);
+    edGetal->setTextMargins(0, 0, 0, 0);
+    connect(edGetal, &QLineEdit::textChanged, this, &TForm1::edGetalChange);
+    connect(edGetal, &OwnNumberEdit::clicked, this, &TForm1::edGetalClick);
+
+    Panel1 = new QWidget(this);
+    place(Panel1, "Panel1", 374, 581, 30, 30);
+    Panel1->setAutoFillBackground(true);
+    colour(Panel1, QPalette::Window, Purple);
+    Panel1->hide();
+    cbIsis = new QCheckBox(this);
+    place(cbIsis, "cbIsis", 382, 589, 14, 15);
+    cbIsis->setToolTip(QStringLiteral("Wissel labels: Kaartaam / Tarotnaam"));
+    cbIsis->setCursor(hand);
+    cbIsis->hide();
+    connect(cbIsis, &QCheckBox::toggled, this, &TForm1::cbIsisClick);
+
+    btTrefwoord = button("btTrefwoord", QStringLiteral("Rnd.Trefwoord"), QStringLiteral("Wissel Trefwoorden"), 333, 584, 88, 25);
+    btTrefwoord->setFont(PixelFont(QStringLiteral("Tahoma"), 11));
+    btTrefwoord->setFocusPolicy(Qt::StrongFocus);
+    // The button overlaps the ISIS toggle's square; the toggle must stay clickable when both show.
+    Panel1->raise();
+    cbIsis->raise();
+    btReset = button("btReset", QStringLiteral("X"), QStringLiteral("Toon Kaartnamen"), 420, 584, 25, 25, true);
+    btReset->setFont(PixelFont(QStringLiteral("Tahoma"), 13, true));
+    colour(btReset, QPalette::ButtonText, Blue);
+    btBitmap = button("btBitmap", QStringLiteral("*"), QStringLiteral("Kopieer afbeeldding naar klembord."), 391, 642, 20, 20);
+    btBitmap->setFont(PixelFont(QStringLiteral("Tahoma"), 18, true));
+    btBitmap->setFocusPolicy(Qt::StrongFocus);
+    colour(btBitmap, QPalette::ButtonText, Purple);
+    btSluit = button("btSluit", QStringLiteral("Sluit"), QString(), 415, 639, 43, 25);
+    btSluit->setFocusPolicy(Qt::StrongFocus);
+
+    cbDriehoek->setFocusPolicy(Qt::StrongFocus);
+    cbIsis->setFocusPolicy(Qt::StrongFocus);
+    // The tab stops in their order; the other controls are reached by the mouse only.
+    QWidget* const tabOrder[] = {cardBox(1), cardBox(2), cardBox(3), ComboBox4, m_blossomItems->button(4), btOpenen,
+                                 btBewaren, btTrefwoord, btSluit, btBitmap, cbDriehoek, cbIsis};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(btRnd, &QPushButton::clicked, this, &TForm1::btRndClick);
+    connect(btTrefwoord, &QPushButton::clicked, this, &TForm1::btTrefwoordClick);
+    connect(btReset, &QPushButton::clicked, this, &TForm1::btResetClick);
+    connect(btMagicCard, &QPushButton::clicked, this, &TForm1::magicCardRequested);
+    connect(btHelp, &QPushButton::clicked, this, &TForm1::helpRequested);
+    connect(btHelp1, &QPushButton::clicked, this, &TForm1::helpRequested);
+    connect(cbDriehoek, &QCheckBox::toggled, this, &TForm1::cbDriehoekClick);
+    connect(btPlus, &QPushButton::clicked, this, &TForm1::btPlusClick);
+    connect(bt10xTxt, &QPushButton::clicked, this, &TForm1::bt10xTxtClick);
+    connect(btVier, &QPushButton::clicked, this, &TForm1::btVierClick);
+    connect(btBitmap, &QPushButton::clicked, this, &TForm1::btBitmapClick);
+    connect(btSluit, &QPushButton::clicked, this, &TForm1::btSluitClick);
+    connectSavedLayouts();
+}
+} // namespace ui
