@@ -67,7 +67,7 @@ struct Setup {
 
     QRadioButton* deckItem(int i) const
     {
-        return program->Verleden->findChild<QGroupBox*>(QStringLiteral("RadioDecks"))->findChildren<QRadioButton*>().at(i);
+        return program->history()->findChild<QGroupBox*>(QStringLiteral("RadioDecks"))->findChildren<QRadioButton*>().at(i);
     }
 };
 
@@ -84,8 +84,8 @@ void HistoryOpen(benchmark::State& state)
 {
     Setup& s = setup();
     for (auto _ : state) {
-        s.program->Verleden->OpenHistory();
-        benchmark::DoNotOptimize(s.program->Verleden->listTotal());
+        s.program->history()->OpenHistory();
+        benchmark::DoNotOptimize(s.program->history()->listTotal());
     }
 }
 BENCHMARK(HistoryOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -94,12 +94,12 @@ BENCHMARK(HistoryOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAgg
 void DeckFilter(benchmark::State& state)
 {
     Setup& s = setup();
-    s.program->Verleden->OpenHistory();
+    s.program->history()->OpenHistory();
     int item = 0;
     for (auto _ : state) {
         s.deckItem(item)->click();
         item = item == 0 ? 5 : 0;
-        benchmark::DoNotOptimize(s.program->Verleden->listTotal());
+        benchmark::DoNotOptimize(s.program->history()->listTotal());
     }
 }
 BENCHMARK(DeckFilter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -122,7 +122,7 @@ BENCHMARK(ReadAndSplit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAg
 void Save(benchmark::State& state)
 {
     Setup& s = setup();
-    s.program->Verleden->hide();
+    s.program->history()->hide();
     for (auto _ : state) {
         s.program->Form1->setAlreadySaved(false);
         s.program->Form1->SaveLayout();

@@ -39,8 +39,8 @@ int main(int argc, char* argv[])
     QTimer::singleShot(0, &app, [&] {
         program.Form1->repaint();
         if (withHistory) {
-            program.Verleden->OpenHistory();
-            program.Verleden->repaint();
+            program.history()->OpenHistory();
+            program.history()->repaint();
         }
         QTimer::singleShot(0, &app, [] { QApplication::quit(); });
     });

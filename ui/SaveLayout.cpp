@@ -42,6 +42,13 @@ void TForm1::focusDeckBox()
     ComboBox4->setFocus();
 }
 
+TVerleden* TForm1::history()
+{
+    if (!m_history && m_makeHistory)
+        m_history = m_makeHistory();
+    return m_history;
+}
+
 void TForm1::btBewarenClick()
 {
     if (AlreadySaved)
@@ -60,14 +67,14 @@ void TForm1::btOpenenClick()
     const QString listPath = saved::ListFiles::in(QDir(m_services.listFolder)).listPath;
     if (!QFileInfo::exists(listPath))
         m_services.showMessage(QStringLiteral("Er zijn nog geen vragen bewaard!"));
-    else if (m_history)
-        m_history->OpenHistory();
+    else if (TVerleden* window = history())
+        window->OpenHistory();
 }
 
 void TForm1::btLstClick()
 {
-    if (m_history)
-        m_history->OpenHistory();
+    if (TVerleden* window = history())
+        window->OpenHistory();
 }
 
 void TForm1::SaveLayout()

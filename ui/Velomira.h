@@ -90,7 +90,10 @@ public:
     /// Selects item `index` of box n (1..3 the cards, 4 the deck) without its change handler.
     void selectBoxItem(int n, int index);
     void focusDeckBox();
-    void setHistory(TVerleden* history) { m_history = history; }
+    /// The history window is built by `make` when it is first needed.
+    void setHistoryFactory(std::function<TVerleden*()> make) { m_makeHistory = std::move(make); }
+    /// The history window, built now if it was not yet; nullptr without a factory.
+    TVerleden* history();
 
     /// Asks for a remark and adds the layout to the list; only while AlreadySaved is clear.
     void SaveLayout();
@@ -166,7 +169,8 @@ private:
     QLabel* label(int p) const { return m_labels[static_cast<size_t>(p - 1)]; }
 
     FormServices m_services;
-    TVerleden* m_history = nullptr;
+    std::function<TVerleden*()> m_makeHistory;
+    TVerleden* m_history = nullptr; // until the window is built, there is no list to keep up to date
     catalogue::DeckLists m_deckLists;
     layout::DrawGenerator m_random;
     bool m_firstShowDone = false;

@@ -23,24 +23,45 @@ Velomira36::Velomira36(FormServices services)
     : Form1(new TForm1(std::move(services)))
     // The other windows belong to the main window, so they go with it and never keep the program alive.
     , AboutBox(new TAboutBox(Form1))
-    , HelpInf(new THelpInf(Form1))
-    , Verleden(new TVerleden(Form1, Form1))
-    , AnalyseBox(new TAnalyseBox(
-          AnalyseServices{Form1->services().listFolder, Form1->services().showMessage, Form1->services().askText},
-          Form1))
 {
     QObject::connect(Form1, &TForm1::magicCardChanged, AboutBox, &TAboutBox::showMagicCard);
     QObject::connect(Form1, &TForm1::magicCardRequested, AboutBox, &TAboutBox::showWindow);
     QObject::connect(Form1, &TForm1::magicCardCloseRequested, AboutBox, &QWidget::close);
-    QObject::connect(Form1, &TForm1::helpRequested, HelpInf, [this] { HelpInf->showCentredOn(Form1); });
-    Form1->setHistory(Verleden);
-    QObject::connect(Verleden, &TVerleden::analyseRequested, AnalyseBox,
-                     [this] { AnalyseBox->showAnalysis(Verleden->listTotal()); });
-    QObject::connect(AnalyseBox, &TAnalyseBox::closed, Verleden, [this] {
-        Verleden->show();
-        Verleden->raise();
-        Verleden->activateWindow();
+    QObject::connect(Form1, &TForm1::helpRequested, Form1, [this] { help()->showCentredOn(Form1); });
+    Form1->setHistoryFactory([this] {
+        auto* window = new TVerleden(Form1, Form1);
+        QObject::connect(window, &TVerleden::analyseRequested, Form1,
+                         [this, window] { analysis()->showAnalysis(window->listTotal()); });
+        return window;
     });
+}
+
+TVerleden* Velomira36::history()
+{
+    return Form1->history();
+}
+
+TAnalyseBox* Velomira36::analysis()
+{
+    if (!m_analysis) {
+        m_analysis = new TAnalyseBox(
+            AnalyseServices{Form1->services().listFolder, Form1->services().showMessage, Form1->services().askText},
+            Form1);
+        QObject::connect(m_analysis, &TAnalyseBox::closed, Form1, [this] {
+            TVerleden* window = history();
+            window->show();
+            window->raise();
+            window->activateWindow();
+        });
+    }
+    return m_analysis;
+}
+
+THelpInf* Velomira36::help()
+{
+    if (!m_help)
+        m_help = new THelpInf(Form1);
+    return m_help;
 }
 
 Velomira36::~Velomira36()

@@ -13,7 +13,7 @@ class TAnalyseBox;
 /// The application-wide settings the program starts with: its name, style and fonts.
 void PrepareApplication();
 
-/// The program: its five windows, created in their order and wired together.
+/// The program: its five windows, wired together.
 class Velomira36 {
 public:
     explicit Velomira36(FormServices services = DefaultFormServices());
@@ -26,9 +26,15 @@ public:
 
     TForm1* Form1;
     TAboutBox* AboutBox;
-    THelpInf* HelpInf;
-    TVerleden* Verleden;
-    TAnalyseBox* AnalyseBox;
+    // Built when first opened: most starts open none of them, and building
+    // them took a tenth of the time to the first layout.
+    TVerleden* history();
+    TAnalyseBox* analysis();
+    THelpInf* help();
+
+private:
+    TAnalyseBox* m_analysis = nullptr;
+    THelpInf* m_help = nullptr;
 };
 
 } // namespace ui

@@ -45,7 +45,7 @@ struct SavedFixture {
     }
 
     ui::TForm1* form() const { return program->Form1; }
-    ui::TVerleden* history() const { return program->Verleden; }
+    ui::TVerleden* history() const { return program->history(); }
 
     QString path(const char* name) const { return QDir(dir->path()).filePath(QLatin1String(name)); }
     QString listPath() const { return path("VelomiraLijst.txt"); }

@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(h()->deckFilter(), 0);
         QVERIFY(deckItem(0)->isChecked());
         QVERIFY(!h()->isVisible());
-        QVERIFY(s->program->AnalyseBox->isVisible());
+        QVERIFY(s->program->analysis()->isVisible());
     }
 
     void closingGivesTheFocusToTheDeckBox_data()

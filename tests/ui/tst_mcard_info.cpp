@@ -46,8 +46,11 @@ private slots:
         QVERIFY(magicIcon()->pixmap().isNull());
         program->show();
         QVERIFY(program->Form1->isVisible());
-        for (QWidget* w : {static_cast<QWidget*>(program->AboutBox), static_cast<QWidget*>(program->HelpInf),
-                           static_cast<QWidget*>(program->Verleden), static_cast<QWidget*>(program->AnalyseBox)}) {
+        // The other windows are built when first opened, so a start does not wait for them.
+        for (const char* name : {"Verleden", "AnalyseBox", "HelpInf"})
+            QVERIFY2(!program->Form1->findChild<QWidget*>(QLatin1String(name)), name);
+        for (QWidget* w : {static_cast<QWidget*>(program->AboutBox), static_cast<QWidget*>(program->help()),
+                           static_cast<QWidget*>(program->history()), static_cast<QWidget*>(program->analysis())}) {
             QVERIFY(w->isWindow());
             QVERIFY(!w->isVisible());
         }
@@ -99,7 +102,7 @@ private slots:
     {
         program->show();
         QTest::mouseClick(program->Form1->findChild<QPushButton*>(QStringLiteral("btHelp")), Qt::LeftButton);
-        ui::THelpInf* help = program->HelpInf;
+        ui::THelpInf* help = program->help();
         QVERIFY(help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("Help Info"));
         const QPoint offCentre = help->frameGeometry().center() - program->Form1->frameGeometry().center();

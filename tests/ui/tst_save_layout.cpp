@@ -48,6 +48,7 @@ private slots:
         SavedFixture::write(s->listPath(), oldLine);
         s->answer = typed;
         s->clockAfterDialog = QDateTime(QDate(2024, 3, 16), QTime(0, 1));
+        QVERIFY(s->history()); // built, as by an earlier opening, and hidden
 
         click("btBewaren");
 
@@ -170,6 +171,7 @@ private slots:
     {
         SavedFixture::write(s->listPath(), oldLine);
         QVERIFY(QDir(s->dir->path()).mkdir(QStringLiteral("VelomiraLijst.bak")));
+        QVERIFY(s->history());
         click("btBewaren");
         QCOMPARE(s->fx.messages.size(), size_t(1));
         QVERIFY2(s->fx.messages[0].startsWith(QStringLiteral("VelomiraLijst.bak: ")), qPrintable(s->fx.messages[0]));
