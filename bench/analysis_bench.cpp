@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/ratio_reporter.h"
+#include "bench/sample_list.h"
 #include "saved/list_file.h"
 #include "saved/list_operations.h"
 #include "ui/Analyse.h"
@@ -25,22 +26,7 @@ struct Setup {
     Setup()
     {
         listPath = saved::ListFiles::in(QDir(dir.path())).listPath;
-        QByteArray bytes;
-        for (int i = 0; i < LineCount; ++i) {
-            bytes += QStringLiteral("%1.mrt.%2 (Vogels,Boom,Sleutel en nog wat tekst %3) [%4] %5 %6 %7\r\n")
-                         .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
-                         .arg(13 + i % 12, 2, 10, QLatin1Char('0'))
-                         .arg(i)
-                         .arg(i % 7)
-                         .arg(i % 36 + 1, 2, 10, QLatin1Char('0'))
-                         .arg((i + 5) % 36 + 1, 2, 10, QLatin1Char('0'))
-                         .arg((i + 11) % 36 + 1, 2, 10, QLatin1Char('0'))
-                         .toLatin1();
-        }
-        QFile file(listPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(listPath));
-        file.close();
+        bench::writeSampleList(listPath, LineCount);
 
         ui::AnalyseServices services;
         services.listFolder = dir.path();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/ratio_reporter.h"
+#include "bench/sample_list.h"
 #include "ui/History.h"
 #include "ui/Velomira36.h"
 
@@ -46,24 +47,7 @@ struct Setup {
         program->show();
     }
 
-    void writeList() const
-    {
-        QByteArray bytes;
-        for (int i = 0; i < LineCount; ++i) {
-            const int deck = i % 7;
-            bytes += QStringLiteral("%1.mrt.24 (Vogels,Boom,Sleutel en nog wat tekst %2) [%3] %4 %5 %6\r\n")
-                         .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
-                         .arg(i)
-                         .arg(deck)
-                         .arg(i % 36 + 1, 2, 10, QLatin1Char('0'))
-                         .arg((i + 5) % 36 + 1, 2, 10, QLatin1Char('0'))
-                         .arg((i + 11) % 36 + 1, 2, 10, QLatin1Char('0'))
-                         .toLatin1();
-        }
-        QFile file(listPath);
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(bytes);
-    }
+    void writeList() const { bench::writeSampleList(listPath, LineCount); }
 
     QRadioButton* deckItem(int i) const
     {

@@ -2,9 +2,9 @@
 // Peak resident memory with the history window showing 100 000 saved layouts,
 // against the program at rest. Memory is not a time, so this prints its
 // ratio line itself instead of timing anything.
-#include <QByteArray>
+#include "bench/sample_list.h"
+
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -15,22 +15,6 @@
 namespace {
 
 constexpr double Goal = 1.5;
-
-QByteArray generatedList(int lines)
-{
-    QByteArray bytes;
-    for (int i = 0; i < lines; ++i) {
-        bytes += QStringLiteral("%1.mrt.24 (Vogels,Boom,Sleutel en nog wat tekst %2) [%3] %4 %5 %6\r\n")
-                     .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
-                     .arg(i)
-                     .arg(i % 7)
-                     .arg(i % 36 + 1, 2, 10, QLatin1Char('0'))
-                     .arg((i + 5) % 36 + 1, 2, 10, QLatin1Char('0'))
-                     .arg((i + 11) % 36 + 1, 2, 10, QLatin1Char('0'))
-                     .toLatin1();
-    }
-    return bytes;
-}
 
 // The smallest peak of a few runs: the least disturbed by the rest of the machine.
 long peakKb(const QStringList& arguments)
@@ -53,10 +37,9 @@ int main()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir list;
     QTemporaryDir empty;
-    QFile file(QDir(list.path()).filePath(QStringLiteral("VelomiraLijst.txt")));
-    if (!list.isValid() || !empty.isValid() || !file.open(QIODevice::WriteOnly) || file.write(generatedList(100000)) < 0)
+    if (!list.isValid() || !empty.isValid())
         return 1;
-    file.close();
+    bench::writeSampleList(QDir(list.path()).filePath(QStringLiteral("VelomiraLijst.txt")), 100000);
 
     // At rest: started in a folder without a list, the main window only.
     const long rest = [&] {
