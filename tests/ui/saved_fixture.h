@@ -7,9 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QListView>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -77,6 +81,26 @@ struct SavedFixture {
         if (!w)
             qFatal("no control %s", name);
         return w;
+    }
+
+    // The history window's list and deck items, as a user reaches them.
+    QListView* historyList() const { return child<QListView>(history(), "lbxLijst"); }
+    QRadioButton* deckItem(int i) const
+    {
+        return child<QGroupBox>(history(), "RadioDecks")->findChildren<QRadioButton*>().at(i);
+    }
+    QList<int> selectedRows() const
+    {
+        QList<int> rows;
+        for (const QModelIndex& index : historyList()->selectionModel()->selectedIndexes())
+            rows << index.row();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    QPoint rowPoint(int row) const { return historyList()->visualRect(historyList()->model()->index(row, 0)).center(); }
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        QTest::mouseClick(historyList()->viewport(), Qt::LeftButton, modifiers, rowPoint(row));
     }
 
     /// Shows the layout as a reopening does: the cards, then the deck.

@@ -35,30 +35,17 @@ private:
     };
 
     ui::TVerleden* h() const { return s->history(); }
-    QListView* list() const { return s->child<QListView>(h(), "lbxLijst"); }
+    QListView* list() const { return s->historyList(); }
     QString caption() const { return s->child<QLabel>(h(), "lbAantal")->text(); }
-    QRadioButton* deckItem(int i) const
-    {
-        return s->child<QGroupBox>(h(), "RadioDecks")->findChildren<QRadioButton*>().at(i);
-    }
+    QRadioButton* deckItem(int i) const { return s->deckItem(i); }
     QComboBox* box(int n) const
     {
         const char* names[] = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"};
         return s->child<QComboBox>(s->form(), names[n - 1]);
     }
-    QList<int> selectedRows() const
-    {
-        QList<int> rows;
-        for (const QModelIndex& index : list()->selectionModel()->selectedIndexes())
-            rows << index.row();
-        std::sort(rows.begin(), rows.end());
-        return rows;
-    }
-    QPoint rowPoint(int row) const { return list()->visualRect(list()->model()->index(row, 0)).center(); }
-    void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, modifiers, rowPoint(row));
-    }
+    QList<int> selectedRows() const { return s->selectedRows(); }
+    QPoint rowPoint(int row) const { return s->rowPoint(row); }
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) { s->clickRow(row, modifiers); }
     // What the main window shows: the deck, the three boxes and the three chosen cards.
     QList<int> mainWindow() const
     {

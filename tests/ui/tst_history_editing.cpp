@@ -47,27 +47,13 @@ private:
     static constexpr int All = 7;
 
     ui::TVerleden* h() const { return s->history(); }
-    QListView* list() const { return s->child<QListView>(h(), "lbxLijst"); }
+    QListView* list() const { return s->historyList(); }
     QString caption() const { return s->child<QLabel>(h(), "lbAantal")->text(); }
     QPushButton* button(const char* name) const { return s->child<QPushButton>(h(), name); }
-    QRadioButton* deckItem(int i) const
-    {
-        return s->child<QGroupBox>(h(), "RadioDecks")->findChildren<QRadioButton*>().at(i);
-    }
-    QList<int> selectedRows() const
-    {
-        QList<int> rows;
-        for (const QModelIndex& index : list()->selectionModel()->selectedIndexes())
-            rows << index.row();
-        std::sort(rows.begin(), rows.end());
-        return rows;
-    }
+    QRadioButton* deckItem(int i) const { return s->deckItem(i); }
+    QList<int> selectedRows() const { return s->selectedRows(); }
     int currentRow() const { return list()->currentIndex().row(); }
-    void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
-    {
-        const QPoint at = list()->visualRect(list()->model()->index(row, 0)).center();
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, modifiers, at);
-    }
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) { s->clickRow(row, modifiers); }
     // The first click alone, every later one with Ctrl; a row clicked twice is taken out again.
     void clickRows(const QList<int>& rows)
     {
