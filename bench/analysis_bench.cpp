@@ -53,7 +53,7 @@ void Search(benchmark::State& state)
     Setup& s = setup();
     for (auto _ : state) {
         const saved::FileText file = saved::readListText(s.listPath);
-        const QStringList matches = saved::searchText(file.text, u"[3]");
+        const QStringList matches = saved::searchText(file.content, u"[3]");
         benchmark::DoNotOptimize(matches.size());
     }
 }

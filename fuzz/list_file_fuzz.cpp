@@ -27,25 +27,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const saved::FileText text = saved::readListText(path);
     FUZZ_CHECK(text.exists && !text.error);
     qsizetype n = 0;
-    saved::forEachLine(text.text, [&](QStringView line) {
-        FUZZ_CHECK(n < whole.lines.size());
-        FUZZ_CHECK(whole.lines[n] == line);
+    saved::forEachLine(text.content, [&](QStringView line) {
+        FUZZ_CHECK(n < whole.content.size());
+        FUZZ_CHECK(whole.content[n] == line);
         ++n;
     });
-    FUZZ_CHECK(n == whole.lines.size());
+    FUZZ_CHECK(n == whole.content.size());
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const saved::ListLines compact = saved::ListLines::fromFileBytes(bytes);
-    FUZZ_CHECK(compact.toStringList() == whole.lines);
+    FUZZ_CHECK(compact.toStringList() == whole.content);
     const QString added = QStringLiteral("01.jan.24 (\u00E9) [0] 01 02 03");
-    FUZZ_CHECK(saved::appendLine(bytes, added).bytes == saved::encodeList(whole.lines + QStringList{added}).bytes);
+    FUZZ_CHECK(saved::appendLine(bytes, added).bytes == saved::encodeList(whole.content + QStringList{added}).bytes);
 
-    const saved::WriteResult written = saved::writeListFile(path, whole.lines);
+    const saved::WriteResult written = saved::writeListFile(path, whole.content);
     FUZZ_CHECK(!written.error);
     const saved::ReadResult again = saved::readListFile(path);
     if (!written.substituted)
-        FUZZ_CHECK(again.lines == whole.lines);
+        FUZZ_CHECK(again.content == whole.content);
     else
-        FUZZ_CHECK(again.lines.size() == whole.lines.size());
+        FUZZ_CHECK(again.content.size() == whole.content.size());
     return 0;
 }

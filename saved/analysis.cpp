@@ -48,7 +48,7 @@ AnalysisOutcome analyseListFile(const QString& listPath, const std::optional<QSt
     out.listExists = file.exists;
     out.error = std::move(file.error);
     if (file.exists && !out.error)
-        out.counts = countFirstDeckText(file.text, year);
+        out.counts = countFirstDeckText(file.content, year);
     return out;
 }
 

@@ -58,28 +58,31 @@ FileRead<QByteArray> readListBytes(const QString& path)
     return out;
 }
 
-FileText readListText(const QString& path)
+namespace {
+
+// Every reader is the bytes, turned into what it gives.
+template <typename Convert>
+auto readConverted(const QString& path, Convert convert) -> FileRead<decltype(convert(QByteArray()))>
 {
     FileRead<QByteArray> read = readListBytes(path);
-    FileText out{decodeListBytes(read.content), read.exists, std::move(read.error)};
-    return out;
+    return {convert(read.content), read.exists, std::move(read.error)};
+}
+
+} // namespace
+
+FileText readListText(const QString& path)
+{
+    return readConverted(path, [](const QByteArray& bytes) { return decodeListBytes(bytes); });
 }
 
 FileRead<ListLines> readListLines(const QString& path)
 {
-    FileRead<QByteArray> read = readListBytes(path);
-    return {ListLines::fromFileBytes(read.content), read.exists, std::move(read.error)};
+    return readConverted(path, [](const QByteArray& bytes) { return ListLines::fromFileBytes(bytes); });
 }
 
 ReadResult readListFile(const QString& path)
 {
-    FileText text = readListText(path);
-    ReadResult out;
-    out.exists = text.exists;
-    out.error = std::move(text.error);
-    if (!out.error)
-        out.lines = splitLines(text.text);
-    return out;
+    return readConverted(path, [](const QByteArray& bytes) { return splitLines(decodeListBytes(bytes)); });
 }
 
 EncodedText encodeList(const QStringList& lines)

@@ -42,23 +42,15 @@ struct FileRead {
 /// The file's bytes as they are on disk.
 FileRead<QByteArray> readListBytes(const QString& path);
 
-struct ReadResult {
-    QStringList lines;
-    bool exists = false; // a missing file is an empty list, and not an error
-    std::optional<FileError> error;
-};
-
 /// The whole-file reader.
+using ReadResult = FileRead<QStringList>;
 ReadResult readListFile(const QString& path);
 
 /// The same lines, kept compact for a long list on show.
 FileRead<ListLines> readListLines(const QString& path);
 
-struct FileText {
-    QString text; // decoded in one go; split it with forEachLine
-    bool exists = false;
-    std::optional<FileError> error;
-};
+/// The decoded file; split it with forEachLine.
+using FileText = FileRead<QString>;
 
 /// The line-by-line reader's source: the decoded file, so a caller walks its
 /// lines with forEachLine without a string for each line. It splits into

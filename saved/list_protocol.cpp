@@ -57,7 +57,7 @@ ListOutcome deleteRows(const ListFiles& files, const DeletePlan& plan)
     ReadResult reread = readListFile(files.listPath);
     if (reread.error)
         return ListOutcome{out.lines, reread.error};
-    return ListOutcome{reread.lines, std::nullopt};
+    return ListOutcome{reread.content, std::nullopt};
 }
 
 ListOutcome clearList(const ListFiles& files, const QStringList& lines)
@@ -89,7 +89,7 @@ RestoreOutcome restoreFromBackup(const ListFiles& files, const QStringList& curr
         out.error = backup.error;
         return out;
     }
-    ListOutcome list = store(files.listPath, backup.lines, current);
+    ListOutcome list = store(files.listPath, backup.content, current);
     out.lines = list.lines;
     out.error = list.error;
     return out;
@@ -102,7 +102,7 @@ SearchOutcome searchListFile(const QString& listPath, QStringView text)
     out.listExists = file.exists;
     out.error = std::move(file.error);
     if (file.exists && !out.error)
-        out.matches = searchText(file.text, text);
+        out.matches = searchText(file.content, text);
     return out;
 }
 
@@ -114,7 +114,7 @@ LocateOutcome LocateInFile(const QString& listPath, QStringView line)
     if (!file.exists || out.error)
         return out;
     qsizetype number = 0;
-    forEachLine(file.text, [&](QStringView candidate) {
+    forEachLine(file.content, [&](QStringView candidate) {
         ++number;
         if (candidate == line)
             out.locatedLine = number;

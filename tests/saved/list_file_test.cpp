@@ -50,13 +50,13 @@ TEST_F(ListFileTest, EveryByteSurvivesALoadAndASave)
     ASSERT_FALSE(original.isEmpty());
     const ReadResult read = readListFile(fixturePath("every_byte.txt"));
     ASSERT_FALSE(read.error);
-    ASSERT_EQ(read.lines.size(), 16);
-    EXPECT_EQ(read.lines[0].front(), u' ');
-    EXPECT_EQ(read.lines[13].back(), QChar(0xFF));
-    EXPECT_EQ(read.lines[6][0], QChar(0x20AC)); // 0x80 is the euro sign
-    EXPECT_EQ(read.lines[14], u16(u"05.mrt.24 (\u0081\u008D\u008F\u0090\u009D) [0] 12 05 33"));
+    ASSERT_EQ(read.content.size(), 16);
+    EXPECT_EQ(read.content[0].front(), u' ');
+    EXPECT_EQ(read.content[13].back(), QChar(0xFF));
+    EXPECT_EQ(read.content[6][0], QChar(0x20AC)); // 0x80 is the euro sign
+    EXPECT_EQ(read.content[14], u16(u"05.mrt.24 (\u0081\u008D\u008F\u0090\u009D) [0] 12 05 33"));
 
-    const WriteResult written = writeListFile(path(), read.lines);
+    const WriteResult written = writeListFile(path(), read.content);
     ASSERT_FALSE(written.error);
     EXPECT_FALSE(written.substituted);
     EXPECT_EQ(readBytes(path()), original);
@@ -86,19 +86,19 @@ TEST_F(ListFileTest, BothReadersSplitAlike)
         const ReadResult whole = readListFile(path());
         ASSERT_FALSE(whole.error) << r.name;
         EXPECT_TRUE(whole.exists) << r.name;
-        EXPECT_EQ(whole.lines, r.lines) << r.name;
+        EXPECT_EQ(whole.content, r.lines) << r.name;
 
         const FileText text = readListText(path());
         QStringList byLine;
-        forEachLine(text.text, [&byLine](QStringView line) { byLine.append(line.toString()); });
-        EXPECT_EQ(byLine, whole.lines) << r.name;
+        forEachLine(text.content, [&byLine](QStringView line) { byLine.append(line.toString()); });
+        EXPECT_EQ(byLine, whole.content) << r.name;
 
         // The history window's compact lines, decoded one by one.
         const FileRead<ListLines> compact = readListLines(path());
         ASSERT_FALSE(compact.error) << r.name;
-        ASSERT_EQ(compact.content.size(), whole.lines.size()) << r.name;
-        for (qsizetype i = 0; i < whole.lines.size(); ++i)
-            EXPECT_EQ(compact.content.at(i), whole.lines[i]) << r.name << " line " << i;
+        ASSERT_EQ(compact.content.size(), whole.content.size()) << r.name;
+        for (qsizetype i = 0; i < whole.content.size(); ++i)
+            EXPECT_EQ(compact.content.at(i), whole.content[i]) << r.name << " line " << i;
     }
 }
 
@@ -152,10 +152,10 @@ TEST_F(ListFileTest, WritesCrLfAfterEveryLineWithoutByteOrderMark)
 {
     writeBytes(path(), QByteArray("\xEF\xBB\xBF" "05.mrt.24 (caf\xC3\xA9 \xE4\xB8\xAD) [0] 12 05 33\n14.dec.23 (...) [1] 24 09 26"));
     const ReadResult read = readListFile(path());
-    ASSERT_EQ(read.lines.size(), 2);
-    EXPECT_EQ(read.lines[0], u16(u"05.mrt.24 (caf\u00E9 \u4E2D) [0] 12 05 33"));
+    ASSERT_EQ(read.content.size(), 2);
+    EXPECT_EQ(read.content[0], u16(u"05.mrt.24 (caf\u00E9 \u4E2D) [0] 12 05 33"));
 
-    const WriteResult written = writeListFile(path(), read.lines);
+    const WriteResult written = writeListFile(path(), read.content);
     ASSERT_FALSE(written.error);
     EXPECT_TRUE(written.substituted);
     EXPECT_EQ(readBytes(path()), QByteArray("05.mrt.24 (caf\xE9 ?) [0] 12 05 33\r\n14.dec.23 (...) [1] 24 09 26\r\n"));
@@ -208,14 +208,14 @@ TEST_F(ListFileTest, EmptyAndMissingFiles)
     const ReadResult missing = readListFile(path());
     EXPECT_FALSE(missing.exists);
     EXPECT_FALSE(missing.error);
-    EXPECT_TRUE(missing.lines.isEmpty());
+    EXPECT_TRUE(missing.content.isEmpty());
 
     ASSERT_FALSE(writeListFile(path(), {}).error);
     EXPECT_TRUE(QFileInfo::exists(path()));
     EXPECT_EQ(QFileInfo(path()).size(), 0);
     const ReadResult empty = readListFile(path());
     EXPECT_TRUE(empty.exists);
-    EXPECT_TRUE(empty.lines.isEmpty());
+    EXPECT_TRUE(empty.content.isEmpty());
 
     ASSERT_FALSE(removeListFile(path()));
     EXPECT_FALSE(QFileInfo::exists(path()));

@@ -30,7 +30,7 @@ protected:
     ListFiles files = ListFiles::in(QDir(dir.path()));
 
     void put(const QString& path, const QStringList& lines) { ASSERT_FALSE(writeListFile(path, lines).error); }
-    QStringList linesOf(const QString& path) { return readListFile(path).lines; }
+    QStringList linesOf(const QString& path) { return readListFile(path).content; }
 };
 
 } // namespace
