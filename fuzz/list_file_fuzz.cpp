@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const saved::ListLines compact = saved::ListLines::fromFileBytes(bytes);
     FUZZ_CHECK(compact.toStringList() == whole.content);
     const QString added = QStringLiteral("01.jan.24 (\u00E9) [0] 01 02 03");
-    FUZZ_CHECK(saved::appendLine(bytes, added).bytes == saved::encodeList(whole.content + QStringList{added}).bytes);
+    FUZZ_CHECK(saved::appendLine(bytes, added).bytes == compact.written(saved::ListChange{{}, -1, {}, {added}}).bytes);
 
     const saved::WriteResult written = saved::writeListFile(path, whole.content);
     FUZZ_CHECK(!written.error);

@@ -59,7 +59,7 @@ QString savedRemark(const QString& typed)
     remark.truncate(i);
     if (remark.isEmpty())
         return QStringLiteral("...");
-    return storableText(remark);
+    return remark;
 }
 
 QString proposedRemark(const std::array<QString, 3>& captions)

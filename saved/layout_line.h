@@ -24,8 +24,8 @@ QString oneLineText(QString text);
 
 /// The Remark as a save stores it: on one line, cut to its first 80
 /// characters (a character outside the 16-bit range counts as one and is
-/// never cut in half), "..." when empty, and what Windows-1252 cannot hold
-/// already "?", so that the line in memory equals the line in the file.
+/// never cut in half), "..." when empty. What the list's encoding cannot
+/// hold becomes "?" when the line is stored.
 QString savedRemark(const QString& typed);
 
 /// The remark proposed in the save dialog: the three captions under the

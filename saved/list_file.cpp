@@ -3,11 +3,17 @@
 
 #include "saved/text_codec.h"
 
-#include <QFile>
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QHash>
 
 #include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace saved {
 
@@ -18,13 +24,77 @@ FileError errorFor(const QString& path, const QString& text)
     return FileError{QFileInfo(path).fileName(), text};
 }
 
-// Qt words a directory differently for reading and writing; the system's own
-// text reads the same in both.
-std::optional<FileError> directoryError(const QString& path)
+FileError systemError(const QString& path, int error)
 {
-    if (QFileInfo(path).isDir())
-        return errorFor(path, qt_error_string(EISDIR));
-    return std::nullopt;
+    return errorFor(path, qt_error_string(error));
+}
+
+QByteArray encodedPath(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Closes a descriptor however the function that opened it ends.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+std::optional<FileError> notARegularFile(const QString& path, mode_t mode)
+{
+    if (S_ISREG(mode))
+        return std::nullopt;
+    if (S_ISDIR(mode))
+        return systemError(path, EISDIR);
+    QString kind = QStringLiteral("een bijzonder bestand");
+    if (S_ISFIFO(mode))
+        kind = QStringLiteral("een FIFO (named pipe)");
+    else if (S_ISCHR(mode) || S_ISBLK(mode))
+        kind = QStringLiteral("een apparaat");
+    else if (S_ISSOCK(mode))
+        kind = QStringLiteral("een socket");
+    return errorFor(path, QStringLiteral("dit is geen gewoon bestand maar ") + kind
+                              + QStringLiteral(". Er is niets gelezen of gewijzigd."));
+}
+
+FileError tooLarge(const QString& path, qint64 size)
+{
+    return errorFor(path, QStringLiteral("het bestand is te groot (%1 MB); een lijst mag hoogstens %2 MB zijn. "
+                                         "Er is niets gelezen of gewijzigd.")
+                              .arg((size + 1024 * 1024 - 1) / (1024 * 1024))
+                              .arg(MaxListBytes / (1024 * 1024)));
+}
+
+FileError tooManyLines(const QString& path)
+{
+    return errorFor(path, QStringLiteral("het bestand heeft meer dan %1 regels; zoveel kan geen lijst bevatten. "
+                                         "Er is niets gelezen of gewijzigd.")
+                              .arg(MaxListLines));
+}
+
+bool hasTooManyLines(QByteArrayView bytes)
+{
+    qsizetype lines = 0;
+    for (qsizetype lf = findChar(bytes, u'\n', 0); lf >= 0; lf = findChar(bytes, u'\n', lf + 1)) {
+        if (++lines > MaxListLines)
+            return true;
+    }
+    return lines + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1) > MaxListLines;
 }
 
 } // namespace
@@ -34,27 +104,77 @@ ListFiles ListFiles::in(const QDir& folder)
     return ListFiles{folder.filePath(LayoutListFile.toString()), folder.filePath(LayoutBackupFile.toString())};
 }
 
+ListStamp ListStamp::of(bool exists, QByteArrayView bytes)
+{
+    return ListStamp{exists, bytes.size(), qHash(bytes, 0)};
+}
+
+std::optional<FileIdentity> fileIdentity(const QString& path)
+{
+    struct stat info {};
+    if (::stat(encodedPath(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+                        qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+                        qint64(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec};
+}
+
 FileRead<QByteArray> readListBytes(const QString& path)
 {
     FileRead<QByteArray> out;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    // Without blocking: opening a FIFO for reading would wait for a writer for ever.
+    Descriptor fd(::open(encodedPath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        const int error = errno;
+        struct stat link {};
+        if (error == ENOENT && ::lstat(encodedPath(path).constData(), &link) != 0)
+            return out; // missing: no lines
+        out.exists = true;
+        out.error = systemError(path, error);
         return out;
+    }
     out.exists = true;
-    if (auto error = directoryError(path)) {
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        out.error = systemError(path, errno);
+        return out;
+    }
+    if (auto error = notARegularFile(path, info.st_mode)) {
         out.error = error;
         return out;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.error = errorFor(path, file.errorString());
+    if (info.st_size > MaxListBytes) {
+        out.error = tooLarge(path, info.st_size);
         return out;
     }
-    out.content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        out.content.clear();
-        out.error = errorFor(path, file.errorString());
+    // The file may grow while it is read: never past the limit.
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > MaxListBytes) {
+                out.error = tooLarge(path, bytes.size());
+                return out;
+            }
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, MaxListBytes + 1));
+        }
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            out.error = systemError(path, errno);
+            return out;
+        }
+        if (n == 0)
+            break;
+        got += n;
     }
+    bytes.truncate(got);
+    if (hasTooManyLines(bytes)) {
+        out.error = tooManyLines(path);
+        return out;
+    }
+    out.content = std::move(bytes);
     return out;
 }
 
@@ -92,16 +212,20 @@ EncodedText encodeList(const QStringList& lines)
 
 namespace {
 
-// True when encodeList would give these bytes back: Windows-1252 (no
-// byte-order mark) and every line, the last included, ending in CR LF.
+// True when the bytes are what writing their own lines gives back: every
+// line, the last included, ends in CR LF, and a Windows-1252 file does not
+// begin with the mark.
 bool isWrittenForm(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return true;
-    if (listBytes(bytes).encoding != ListEncoding::Windows1252 || !bytes.endsWith('\n'))
+    const ListBytes text = listBytes(bytes);
+    if (text.text.isEmpty())
+        return true; // a UTF-8 list with no lines
+    if (!text.text.endsWith('\n'))
         return false;
-    for (qsizetype lf = findChar(bytes, u'\n', 0); lf >= 0; lf = findChar(bytes, u'\n', lf + 1)) {
-        if (lf == 0 || bytes[lf - 1] != '\r')
+    for (qsizetype lf = findChar(text.text, u'\n', 0); lf >= 0; lf = findChar(text.text, u'\n', lf + 1)) {
+        if (lf == 0 || text.text[lf - 1] != '\r')
             return false;
     }
     return true;
@@ -111,12 +235,9 @@ bool isWrittenForm(QByteArrayView bytes)
 
 EncodedText appendLine(const QByteArray& fileBytes, const QString& line)
 {
-    if (!isWrittenForm(fileBytes)) {
-        QStringList lines = splitLines(decodeListBytes(fileBytes));
-        lines.append(line);
-        return encodeList(lines);
-    }
-    const EncodedText added = encodeWindows1252(line);
+    if (!isWrittenForm(fileBytes))
+        return ListLines::fromFileBytes(fileBytes).written(ListChange{{}, -1, {}, {line}});
+    const EncodedText added = encodeAs(listBytes(fileBytes).encoding, line);
     EncodedText out;
     out.substituted = added.substituted;
     out.bytes.reserve(fileBytes.size() + added.bytes.size() + 2);
@@ -124,47 +245,125 @@ EncodedText appendLine(const QByteArray& fileBytes, const QString& line)
     return out;
 }
 
-WriteResult writeListFile(const QString& path, const QStringList& lines)
+QString resolvedPath(const QString& path)
 {
-    return writeEncodedList(path, encodeList(lines));
+    QString target = path;
+    // A loop of links ends with the last name reached; the write then fails on it.
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            break;
+        target = info.symLinkTarget(); // absolute, resolved against the link's folder
+    }
+    return target;
 }
 
-WriteResult writeEncodedList(const QString& path, const EncodedText& encoded)
+std::optional<unsigned> permissionBits(const QString& path)
 {
-    WriteResult out;
-    out.substituted = encoded.substituted;
-    if (auto error = directoryError(path)) {
-        out.error = error;
-        return out;
+    struct stat info {};
+    if (::stat(encodedPath(path).constData(), &info) != 0)
+        return std::nullopt;
+    return unsigned(info.st_mode & 07777);
+}
+
+namespace {
+
+unsigned defaultPermissions()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666u & ~unsigned(mask);
+}
+
+// The rename is only durable once the folder that holds the new name is on disk.
+void syncFolder(const QString& file)
+{
+    Descriptor folder(::open(encodedPath(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
+}
+
+bool writeAllBytes(int fd, QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
     }
-    QSaveFile file(path);
-    // Unbuffered, so a short write (a full disk, a file size limit) fails here
-    // instead of being lost in a flush that commit() does not report.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        out.error = errorFor(path, file.errorString());
-        return out;
+    return true;
+}
+
+} // namespace
+
+std::optional<FileError> replaceFile(const QString& path, QByteArrayView bytes, LinkMode links,
+                                     std::optional<unsigned> permissions)
+{
+    const QString target = links == LinkMode::Follow ? resolvedPath(path) : path;
+    const QByteArray targetName = encodedPath(target);
+    struct stat old {};
+    const bool exists = ::lstat(targetName.constData(), &old) == 0;
+    if (exists && !(links == LinkMode::Replace && S_ISLNK(old.st_mode))) {
+        if (auto error = notARegularFile(path, old.st_mode))
+            return error;
+        // Renaming over a file the user made read-only would overrule that.
+        if (::access(targetName.constData(), W_OK) != 0)
+            return systemError(path, errno);
     }
-    // An unfinished QSaveFile is discarded when it goes out of scope, so the old file stays.
+    const unsigned mode = permissions ? *permissions
+                          : exists && S_ISREG(old.st_mode) ? unsigned(old.st_mode & 07777)
+                                                           : defaultPermissions();
+
+    QByteArray temporary = targetName + ".XXXXXX";
+    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0)
+        return systemError(path, errno);
     errno = 0;
-    if (file.write(encoded.bytes) != encoded.bytes.size() || !file.commit()) {
-        // Qt has no words for some failures (a full disk, a file size limit); the system has.
-        const int systemError = errno;
-        QString text = file.errorString();
-        if (systemError != 0 && (text.isEmpty() || text == QLatin1String("Unknown error")))
-            text = qt_error_string(systemError);
-        out.error = errorFor(path, text);
+    const bool written = writeAllBytes(fd.get(), bytes) && ::fchmod(fd.get(), mode_t(mode)) == 0
+                         && ::fdatasync(fd.get()) == 0;
+    const int writeError = errno != 0 ? errno : EIO;
+    const bool closed = ::close(fd.release()) == 0;
+    if (!written || !closed || ::rename(temporary.constData(), targetName.constData()) != 0) {
+        const int error = !written ? writeError : errno;
+        ::unlink(temporary.constData());
+        return systemError(path, error);
     }
-    return out;
+    syncFolder(target);
+    return std::nullopt;
+}
+
+WriteResult writeListFile(const QString& path, const QStringList& lines)
+{
+    const EncodedText encoded = encodeList(lines);
+    return WriteResult{replaceFile(path, encoded.bytes, LinkMode::Follow), encoded.substituted};
 }
 
 std::optional<FileError> removeListFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return std::nullopt;
-    if (!file.remove())
-        return errorFor(path, file.errorString());
+    if (::unlink(encodedPath(path).constData()) != 0 && errno != ENOENT)
+        return systemError(path, errno);
     return std::nullopt;
+}
+
+void removeStaleTemporaries(const QString& path, std::chrono::seconds age)
+{
+    const QFileInfo file(path);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-age.count());
+    const QString prefix = file.fileName() + QLatin1Char('.');
+    QDirIterator it(file.absolutePath(), {prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo candidate = it.fileInfo();
+        const QString suffix = candidate.fileName().mid(prefix.size());
+        const bool ours = std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+            return c.unicode() < 0x80 && (c.isLetterOrNumber());
+        });
+        if (ours && !candidate.isSymLink() && candidate.isFile() && candidate.lastModified().toUTC() < before)
+            ::unlink(encodedPath(candidate.absoluteFilePath()).constData());
+    }
 }
 
 } // namespace saved

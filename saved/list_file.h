@@ -4,18 +4,29 @@
 #include "saved/list_lines.h"
 #include "saved/text_codec.h"
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <chrono>
 #include <optional>
 
-// Reading and writing the list files whole.
+// Reading and replacing the list files whole. The list folder is shared with
+// other copies of the program, sync tools and editors, so every read checks
+// what it opens and every write replaces its file in one step.
 namespace saved {
 
 inline constexpr QStringView LayoutListFile = u"VelomiraLijst.txt";
 inline constexpr QStringView LayoutBackupFile = u"VelomiraLijst.bak";
+
+/// A list of 100 000 saved readings takes about 6 MB. Anything ten times
+/// that is no list the program wrote; reading it would cost seconds and
+/// gigabytes at every change, so it is refused before it is read.
+inline constexpr qint64 MaxListBytes = 64 * 1024 * 1024;
+/// 64 MB of empty lines would be 32 million lines of bookkeeping.
+inline constexpr qsizetype MaxListLines = 1'000'000;
 
 /// The two files of one folder; the program uses the current working directory.
 struct ListFiles {
@@ -39,7 +50,31 @@ struct FileRead {
     std::optional<FileError> error;
 };
 
-/// The file's bytes as they are on disk.
+/// What a file held when it was read: enough to tell that it changed since.
+struct ListStamp {
+    bool exists = false;
+    qsizetype size = 0;
+    size_t digest = 0;
+    static ListStamp of(bool exists, QByteArrayView bytes);
+    friend bool operator==(const ListStamp&, const ListStamp&) = default;
+};
+
+/// Which file a path names, and when it last changed: a cheap look before
+/// reading it again.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+/// None when the path names nothing.
+std::optional<FileIdentity> fileIdentity(const QString& path);
+
+/// The file's bytes as they are on disk. Only a regular file is read: a FIFO
+/// or a device is refused before it can block or feed the program for ever,
+/// and so is a file over MaxListBytes or MaxListLines.
 FileRead<QByteArray> readListBytes(const QString& path);
 
 /// The whole-file reader.
@@ -57,27 +92,49 @@ using FileText = FileRead<QString>;
 /// exactly the lines readListFile gives.
 FileText readListText(const QString& path);
 
+/// What replaceFile does with a symbolic link in the file's place.
+enum class LinkMode {
+    Follow,  // the list: users keep it in a synced folder through a link
+    Replace, // the backup: the link itself is replaced, its target never written
+};
+
+/// Replaces the file whole and atomically: the bytes go to a temporary file
+/// beside it, reach the disk, and are renamed over the old file; the folder
+/// is synced after the rename. On an error the old file stays untouched.
+/// permissions: the new file's mode bits; none keeps the old file's, or
+/// takes the usual ones for a new file.
+std::optional<FileError> replaceFile(const QString& path, QByteArrayView bytes, LinkMode links,
+                                     std::optional<unsigned> permissions = std::nullopt);
+
+/// The mode bits of a file (links followed), none when it cannot be seen.
+std::optional<unsigned> permissionBits(const QString& path);
+
+/// Where a write to the path really goes: its link target, followed to the end.
+QString resolvedPath(const QString& path);
+
 struct WriteResult {
     std::optional<FileError> error;
     bool substituted = false; // some character became "?": re-read to see the file's lines
 };
 
-/// Replaces the file whole and atomically: Windows-1252, CR LF after every
-/// line, no byte-order mark, 0 bytes for no lines. On an error the file as it
-/// was stays untouched.
+/// Writes lines as a new list: Windows-1252, CR LF after every line, no
+/// byte-order mark, 0 bytes for no lines; links followed.
 WriteResult writeListFile(const QString& path, const QStringList& lines);
 
-/// The bytes writeListFile writes, to write the same list to two files
-/// without encoding it twice.
+/// The bytes writeListFile writes.
 EncodedText encodeList(const QStringList& lines);
-WriteResult writeEncodedList(const QString& path, const EncodedText& encoded);
 
-/// The bytes of a file with a line added, as encodeList gives the file's
-/// lines and the line. A file already in that form is only extended, so a
-/// save onto a long list does not decode and encode every line.
+/// The bytes of a file with a line added, in the file's own encoding. A file
+/// already in written form is only extended, so a save onto a long list does
+/// not touch every line.
 EncodedText appendLine(const QByteArray& fileBytes, const QString& line);
 
-/// Deletes a file if it exists.
+/// Deletes a file (a link itself, not its target) if it exists.
 std::optional<FileError> removeListFile(const QString& path);
+
+/// Removes what a killed replaceFile of this path left: "NAME.XXXXXX" beside
+/// it, a regular file untouched for longer than age. Call it while no other
+/// copy can be writing (under the list lock).
+void removeStaleTemporaries(const QString& path, std::chrono::seconds age);
 
 } // namespace saved

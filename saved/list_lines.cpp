@@ -61,6 +61,54 @@ QStringList ListLines::toStringList() const
     return out;
 }
 
+qsizetype ListLines::lastRowWithBytes(QByteArrayView line) const
+{
+    for (qsizetype row = m_spans.size() - 1; row >= 0; --row) {
+        if (bytesAt(row) == line)
+            return row;
+    }
+    return -1;
+}
+
+EncodedText ListLines::written(const ListChange& change) const
+{
+    constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
+    EncodedText out;
+    out.bytes.reserve(m_bytes.size() + 2 * m_spans.size() + 3);
+    if (m_encoding == ListEncoding::Utf8)
+        out.bytes.append(Utf8Mark);
+    const auto appendText = [&](const QString& text) {
+        const EncodedText encoded = encodeAs(m_encoding, text);
+        out.substituted = out.substituted || encoded.substituted;
+        out.bytes.append(encoded.bytes);
+    };
+    qsizetype nextRemoved = 0;
+    for (qsizetype row = 0; row < m_spans.size(); ++row) {
+        if (nextRemoved < change.removedRows.size() && change.removedRows[nextRemoved] == row) {
+            ++nextRemoved;
+            continue;
+        }
+        if (row == change.replacedRow)
+            appendText(change.replacement);
+        else
+            out.bytes.append(bytesAt(row));
+        out.bytes.append("\r\n");
+    }
+    for (const QString& line : change.addedLines) {
+        appendText(line);
+        out.bytes.append("\r\n");
+    }
+    // A Windows-1252 list whose first line came to start with the mark (a
+    // UTF-8 file once appended to it) would be read as UTF-8 next time.
+    if (m_encoding == ListEncoding::Windows1252) {
+        qsizetype marks = 0;
+        while (QByteArrayView(out.bytes).sliced(marks).startsWith(Utf8Mark))
+            marks += Utf8Mark.size();
+        out.bytes.remove(0, marks);
+    }
+    return out;
+}
+
 ListLines ListLines::forDeckFilter(int deckFilter) const
 {
     Q_ASSERT(deckFilter >= 1 && deckFilter <= AllLinesFilter);

@@ -14,6 +14,14 @@
 // of a string each, about three times as much.
 namespace saved {
 
+/// A change of a list, as ListLines::written applies it.
+struct ListChange {
+    QList<qsizetype> removedRows; // sorted
+    qsizetype replacedRow = -1;   // -1: none
+    QString replacement;          // the new text of replacedRow
+    QStringList addedLines;       // at the end
+};
+
 class ListLines {
 public:
     ListLines() = default;
@@ -28,6 +36,20 @@ public:
     /// decoding the rest: a list box row shows no more than a few hundred.
     QString head(qsizetype row, qsizetype maxCharacters) const;
     QStringList toStringList() const;
+
+    ListEncoding encoding() const { return m_encoding; }
+    /// A line's bytes in the file, without its line end.
+    QByteArrayView bytesAt(qsizetype row) const { return bytesOf(m_spans.at(row)); }
+    /// The bytes the lines were made from (for lines of a file, the whole file).
+    const QByteArray& sourceBytes() const { return m_bytes; }
+    /// The last row whose bytes are these, -1 for none.
+    qsizetype lastRowWithBytes(QByteArrayView line) const;
+
+    /// The file in written form, with the change: every line that stays
+    /// keeps its bytes and gets CR LF, new text is encoded in the list's own
+    /// encoding (a UTF-8 list keeps its byte-order mark, also with no lines),
+    /// so an operation never loses a character of a line it did not touch.
+    EncodedText written(const ListChange& change = {}) const;
 
     /// The lines a DeckFilter of 1..8 shows, in order, sharing these bytes.
     ListLines forDeckFilter(int deckFilter) const;

@@ -44,15 +44,62 @@ QString clipboardText(const QStringList& lines)
     return joinLines(lines);
 }
 
-DeletePlan planDeleteSelection(const HistoryView& view, const QStringList& fileLines)
+qsizetype locateShownLine(const ListLines& fileLines, const ListLines& shown, qsizetype row)
+{
+    if (row < 0 || row >= shown.size())
+        return 0;
+    if (fileLines.encoding() == shown.encoding())
+        return fileLines.lastRowWithBytes(shown.bytesAt(row)) + 1;
+    const QString wanted = shown.at(row);
+    for (qsizetype i = fileLines.size() - 1; i >= 0; --i) {
+        if (fileLines.at(i) == wanted)
+            return i + 1;
+    }
+    return 0;
+}
+
+qsizetype nearestEqualRow(const ListLines& lines, const ListLines& before, qsizetype row)
+{
+    if (row < 0 || row >= before.size())
+        return -1;
+    const bool sameEncoding = lines.encoding() == before.encoding();
+    const QString text = sameEncoding ? QString() : before.at(row);
+    const auto equal = [&](qsizetype r) { return sameEncoding ? lines.bytesAt(r) == before.bytesAt(row) : lines.at(r) == text; };
+    // Outwards from the old row, so a line moved by a few rows is found first.
+    for (qsizetype distance = 0; distance < lines.size(); ++distance) {
+        const qsizetype above = row - distance;
+        const qsizetype below = row + distance;
+        if (above < 0 && below >= lines.size())
+            break;
+        if (above >= 0 && above < lines.size() && equal(above))
+            return above;
+        if (below < lines.size() && equal(below))
+            return below;
+    }
+    return -1;
+}
+
+QStringList DeletePlan::remaining() const
+{
+    QStringList out;
+    qsizetype next = 0;
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        if (next < rows.size() && rows[next] == row)
+            ++next;
+        else
+            out.append(lines.at(row));
+    }
+    return out;
+}
+
+DeletePlan planDeleteSelection(const HistoryView& view, const ListLines& fileLines)
 {
     DeletePlan plan;
     if (view.lines.isEmpty()) {
         plan.listWasEmpty = true;
         return plan;
     }
-    const bool hasCurrent = view.currentRow >= 0 && view.currentRow < view.lines.size();
-    plan.locatedLine = hasCurrent ? locateLine(fileLines, view.lines[view.currentRow]) : 0;
+    plan.locatedLine = locateShownLine(fileLines, view.lines, view.currentRow);
 
     // Choosing "<< Alles >>" reloads the list from the file and drops the
     // selection; when it was chosen already, list and selection stay.
@@ -72,41 +119,29 @@ DeletePlan planDeleteSelection(const HistoryView& view, const QStringList& fileL
         if (row >= 0 && row < plan.lines.size())
             plan.rows.append(row);
     }
-
-    plan.remaining.reserve(plan.lines.size() - plan.rows.size());
-    qsizetype next = 0;
-    for (qsizetype row = 0; row < plan.lines.size(); ++row) {
-        if (next < plan.rows.size() && plan.rows[next] == row)
-            ++next;
-        else
-            plan.remaining.append(plan.lines[row]);
-    }
     return plan;
 }
 
-EditPlan planEditRemark(const HistoryView& view, const QStringList& fileLines, bool fileExists)
+EditPlan planEditRemark(const HistoryView& view, const ListLines& fileLines, bool fileExists)
 {
     EditPlan plan;
     if (view.lines.isEmpty()) {
         plan.listWasEmpty = true;
         return plan;
     }
-    const bool hasCurrent = view.currentRow >= 0 && view.currentRow < view.lines.size();
-    const qsizetype located = hasCurrent && fileExists ? locateLine(fileLines, view.lines[view.currentRow]) : 0;
+    const qsizetype located = fileExists ? locateShownLine(fileLines, view.lines, view.currentRow) : 0;
     plan.lines = fileExists ? fileLines : view.lines;
     if (located > 0 && located <= plan.lines.size()) {
         plan.row = located - 1;
-        plan.remark = remarkOfLine(plan.lines[plan.row]);
+        plan.remark = remarkOfLine(plan.lines.at(plan.row));
     }
     return plan;
 }
 
-QStringList applyRemarkEdit(const EditPlan& plan, const QString& answer)
+QString editedLine(const EditPlan& plan, const QString& answer)
 {
-    QStringList lines = plan.lines;
-    if (plan.canEdit())
-        lines[plan.row] = replaceRemark(lines[plan.row], answer).remark;
-    return lines;
+    Q_ASSERT(plan.canEdit());
+    return replaceRemark(plan.lines.at(plan.row), answer).remark;
 }
 
 QStringList searchLines(const QStringList& lines, QStringView text)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "saved/list_lines.h"
 #include "saved/reading_rules.h"
 
 #include <QList>
@@ -32,11 +33,19 @@ QString clipboardText(const QStringList& lines);
 
 /// The list box as the window shows it.
 struct HistoryView {
-    QStringList lines;
+    ListLines lines;
     QList<qsizetype> selectedRows; // rows of lines, any order
     qsizetype currentRow = -1;     // -1: no current line (an empty list)
     bool showsAllLines = true;     // "<< Alles >>" chosen, so lines is the whole file
 };
+
+/// LocatedLine of a shown line in a file's lines: 1-based, the last equal
+/// line, 0 for none. Lines are compared as text, whatever the two encodings.
+qsizetype locateShownLine(const ListLines& fileLines, const ListLines& shown, qsizetype row);
+
+/// The row of lines that holds what row of before held, the nearest one
+/// when several do; -1 when none does.
+qsizetype nearestEqualRow(const ListLines& lines, const ListLines& before, qsizetype row);
 
 /// "Wis Selectie": the view switches to all lines, the line of the file
 /// equal to the current line (the last of equal ones) joins the selection.
@@ -44,31 +53,32 @@ struct HistoryView {
 /// adds to what the user selected.
 struct DeletePlan {
     bool listWasEmpty = false;    // nothing happens, not even the switch to all lines
-    QStringList lines;            // the whole list the window now shows; the backup gets these
+    ListLines lines;              // the whole list the window now shows; the backup gets these
     QList<qsizetype> rows;        // sorted rows of lines to delete; empty: nothing to ask
     qsizetype locatedLine = 0;    // LocatedLine, 1-based, 0 for none
-    QStringList remaining;        // lines without rows
     bool needsConfirmation() const { return !rows.isEmpty(); }
+    /// The lines that stay.
+    QStringList remaining() const;
 };
 
 /// fileLines are the lines of LayoutListFile now (none when it is missing).
-DeletePlan planDeleteSelection(const HistoryView& view, const QStringList& fileLines);
+DeletePlan planDeleteSelection(const HistoryView& view, const ListLines& fileLines);
 
 /// "Bewerk Opm.": the current line is located in the file and the window
 /// opens on the whole list with that line as its only selected line.
 struct EditPlan {
     bool listWasEmpty = false;    // nothing happens
-    QStringList lines;            // what the window now shows (the whole file)
+    ListLines lines;              // what the window now shows (the whole file)
     qsizetype row = -1;           // the line to edit; -1: not found, stop
     RemarkResult remark;          // the dialog's text; tooShort: say so and stop
     bool canEdit() const { return row >= 0 && !remark.tooShort; }
 };
 
 /// fileExists false: the window keeps its lines, and nothing is found.
-EditPlan planEditRemark(const HistoryView& view, const QStringList& fileLines, bool fileExists);
+EditPlan planEditRemark(const HistoryView& view, const ListLines& fileLines, bool fileExists);
 
-/// The lines with the remark of plan.row replaced by the answer ("" gives "...").
-QStringList applyRemarkEdit(const EditPlan& plan, const QString& answer);
+/// The line of plan.row with its remark replaced by the answer ("" gives "...").
+QString editedLine(const EditPlan& plan, const QString& answer);
 
 /// The lines holding the text, case-sensitively, in order.
 QStringList searchLines(const QStringList& lines, QStringView text);

@@ -35,6 +35,16 @@ QString yearNotANumberMessage(QStringView text)
     return QStringLiteral("\"") + text.toString() + QStringLiteral("\" is geen geldig jaartal. Typ een jaar als 24 of 2024.");
 }
 
+QString listChangedMessage()
+{
+    return QStringLiteral("De lijst is intussen buiten dit venster gewijzigd en opnieuw ingelezen. Kies de regel opnieuw.");
+}
+
+QString listChangedNothingClearedMessage()
+{
+    return QStringLiteral("De lijst is intussen buiten dit venster gewijzigd en opnieuw ingelezen. Er is niets gewist.");
+}
+
 QString noBackupMessage()
 {
     return QStringLiteral("Niets Hersteld - VelomiraLijst.bak niet gevonden!");

@@ -21,4 +21,10 @@ QString yearNotANumberMessage(QStringView text);
 /// "Niets Hersteld - VelomiraLijst.bak niet gevonden!"
 QString noBackupMessage();
 
+/// The list file changed since the history window read it, so the change
+/// the user asked for was not made; the window shows the file anew.
+QString listChangedMessage();
+/// The same for "Wis Lijst".
+QString listChangedNothingClearedMessage();
+
 } // namespace saved

@@ -132,7 +132,7 @@ RemarkResult replaceRemark(QStringView line, const QString& newRemark)
 {
     if (line.size() < LineFrameLength)
         return RemarkResult{line.toString(), true};
-    QString remark = storableText(oneLineText(newRemark));
+    QString remark = oneLineText(newRemark);
     if (remark.isEmpty())
         remark = QStringLiteral("...");
     QString out;

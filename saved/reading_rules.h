@@ -68,8 +68,8 @@ struct RemarkResult {
 /// The Remark: the line without its first 11 and last 14 characters.
 RemarkResult remarkOfLine(QStringView line);
 
-/// The line with its Remark replaced: on one line, "..." when empty, what
-/// Windows-1252 cannot hold as "?", no limit of length. tooShort as above,
+/// The line with its Remark replaced: on one line, "..." when empty, no
+/// limit of length. tooShort as above,
 /// and then the line is returned unchanged.
 RemarkResult replaceRemark(QStringView line, const QString& newRemark);
 

@@ -135,6 +135,32 @@ QString storableText(const QString& text)
     return decodeWindows1252(encoded.bytes);
 }
 
+EncodedText encodeAs(ListEncoding encoding, QStringView text)
+{
+    if (encoding == ListEncoding::Windows1252)
+        return encodeWindows1252(text);
+    return EncodedText{text.toUtf8(), false};
+}
+
+QString unstorableCharacters(ListEncoding encoding, QStringView text)
+{
+    QString out;
+    if (encoding == ListEncoding::Utf8)
+        return out;
+    const auto& table = encodeTable();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80 || table[c] >= 0)
+            continue;
+        QString character(text[i]);
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            character += text[++i];
+        if (!out.contains(character))
+            out += character;
+    }
+    return out;
+}
+
 QStringList splitLines(QStringView text)
 {
     QStringList lines;

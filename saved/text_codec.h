@@ -43,6 +43,13 @@ EncodedText encodeWindows1252(QStringView text);
 /// The text as it reads after a save and a load: what Windows-1252 cannot hold is "?".
 QString storableText(const QString& text);
 
+/// The bytes of a text in a list file's encoding (no byte-order mark).
+EncodedText encodeAs(ListEncoding encoding, QStringView text);
+
+/// The characters of a text that the encoding cannot hold, each once, in
+/// order: what became "?" when the text was stored.
+QString unstorableCharacters(ListEncoding encoding, QStringView text);
+
 /// Where a character first occurs from a position on, -1 when it does not.
 /// For bytes this is memchr: QByteArrayView's own search makes a one-byte
 /// pattern of the character, ten times slower over a long list.

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/History.h"
 
-#include "saved/list_protocol.h"
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
 #include "ui/ListLinesModel.h"
 #include "ui/Theme.h"
 #include "ui/Velomira.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -23,6 +25,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -87,6 +90,24 @@ private:
     QWidget* m_focus;
 };
 
+// Marks the window busy while one of its dialogs is open, so the list is not
+// reloaded under the user's choice.
+class BusyWhileAsking {
+public:
+    explicit BusyWhileAsking(bool& busy)
+        : m_busy(busy)
+        , m_was(std::exchange(busy, true))
+    {
+    }
+    ~BusyWhileAsking() { m_busy = m_was; }
+    BusyWhileAsking(const BusyWhileAsking&) = delete;
+    BusyWhileAsking& operator=(const BusyWhileAsking&) = delete;
+
+private:
+    bool& m_busy;
+    bool m_was;
+};
+
 } // namespace
 
 bool ConfirmBox(const QString& title, const QString& text)
@@ -99,8 +120,85 @@ TVerleden::TVerleden(TForm1* form, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_form(form)
     , m_model(new ListLinesModel(this))
+    , m_loadedStamp(saved::ListStamp::of(false, {}))
 {
     buildControls();
+    watchList();
+}
+
+void TVerleden::watchList()
+{
+    // Another copy of the program, a sync tool or an editor may change the
+    // list while the window shows it. The folder tells of a file replaced
+    // by a rename, the file itself of a change in place.
+    m_watcher = new QFileSystemWatcher(this);
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(150); // a save is a burst of events
+    const auto schedule = [this] {
+        if (!m_refreshTimer->isActive())
+            m_refreshTimer->start();
+    };
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, schedule);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, schedule);
+    connect(m_refreshTimer, &QTimer::timeout, this, &TVerleden::refreshIfIdle);
+    armWatcher();
+}
+
+void TVerleden::armWatcher()
+{
+    // A file replaced by a rename is no longer watched; its successor is added anew.
+    const QString list = listPath();
+    const QString folder = QFileInfo(saved::resolvedPath(list)).absolutePath();
+    if (!m_watcher->directories().contains(folder) && QFileInfo(folder).isDir())
+        m_watcher->addPath(folder);
+    if (!m_watcher->files().contains(list) && QFileInfo(list).isFile())
+        m_watcher->addPath(list);
+}
+
+void TVerleden::refreshIfIdle()
+{
+    armWatcher();
+    // Search results and the analysis's lines are not the file's; an operation reloads them.
+    if (!isVisible() || m_searchMode || m_shownFilter < 1)
+        return;
+    if (m_busy || !isEnabled() || QApplication::activeModalWidget()) {
+        m_refreshTimer->start();
+        return;
+    }
+    const std::optional<saved::FileIdentity> identity = saved::fileIdentity(listPath());
+    if (identity == m_seenIdentity)
+        return;
+    m_seenIdentity = identity;
+    const saved::ListStore::Loaded fresh = store().load();
+    if (fresh.read.error || fresh.stamp == m_loadedStamp)
+        return;
+    showFreshLines(fresh.read.content, fresh.stamp);
+}
+
+void TVerleden::showFreshLines(const saved::ListLines& fileLines, const saved::ListStamp& stamp)
+{
+    const saved::ListLines before = m_model->lines();
+    const int row = currentRow();
+    const bool wasSelected = row >= 0 && lbxLijst->selectionModel()->isRowSelected(row, QModelIndex());
+    const int filter = m_shownFilter >= 1 ? m_shownFilter : saved::AllLinesFilter;
+    saved::ListLines shown = fileLines.forDeckFilter(filter);
+    const qsizetype count = shown.size();
+    replaceLines(std::move(shown));
+    m_shownFilter = filter;
+    m_loadedStamp = stamp;
+    ListTotal = m_model->rowCount();
+    lbAantal->setText(filter == saved::AllLinesFilter ? saved::wholeListCaption(count)
+                                                      : saved::deckFilterCaption(filter, count));
+    if (count == 0)
+        return;
+    qsizetype keep = saved::nearestEqualRow(m_model->lines(), before, row);
+    if (keep < 0)
+        keep = std::clamp<qsizetype>(row, 0, count - 1);
+    const QModelIndex index = m_model->index(int(keep));
+    lbxLijst->selectionModel()->setCurrentIndex(
+        index, wasSelected ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
+    lbxLijst->scrollTo(index);
 }
 
 void TVerleden::buildControls()
@@ -204,14 +302,14 @@ void TVerleden::buildControls()
     connect(escape, &QShortcut::activated, btTerug, &QPushButton::click);
 }
 
-saved::ListFiles TVerleden::listFiles() const
+saved::ListStore& TVerleden::store() const
 {
-    return saved::ListFiles::in(QDir(m_form->services().listFolder));
+    return *m_form->services().listStore;
 }
 
 QString TVerleden::listPath() const
 {
-    return listFiles().listPath;
+    return store().files().listPath;
 }
 
 void TVerleden::showMessage(const QString& text) const
@@ -271,7 +369,7 @@ void TVerleden::showEvent(QShowEvent* event)
 saved::HistoryView TVerleden::currentView() const
 {
     saved::HistoryView view;
-    view.lines = lines();
+    view.lines = m_model->lines();
     for (const QItemSelectionRange& range : lbxLijst->selectionModel()->selection()) {
         for (int row = range.top(); row <= range.bottom(); ++row)
             view.selectedRows.append(row);
@@ -337,7 +435,7 @@ bool TVerleden::OpenHistory()
     return showWholeFile(*read);
 }
 
-bool TVerleden::showWholeFile(const saved::FileRead<saved::ListLines>& file)
+bool TVerleden::showWholeFile(const saved::ListStore::Loaded& file)
 {
     setSearchControlsEnabled(true);
     m_searchMode = false;
@@ -348,12 +446,14 @@ bool TVerleden::showWholeFile(const saved::FileRead<saved::ListLines>& file)
         const QSignalBlocker blocker(m_deckItems);
         m_deckItems->button(AllItem)->setChecked(true);
         DeckFilter = saved::AllLinesFilter;
-        replaceLines(file.content);
+        replaceLines(file.read.content);
         m_shownFilter = saved::AllLinesFilter;
+        m_loadedStamp = file.stamp;
     }
-    if (file.exists) {
-        replaceLines(file.content);
+    if (file.read.exists) {
+        replaceLines(file.read.content);
         m_shownFilter = saved::AllLinesFilter;
+        m_loadedStamp = file.stamp;
     }
     if (!isVisible())
         placeOnScreen();
@@ -372,27 +472,29 @@ bool TVerleden::FilterByDeck()
         const auto read = readListOrReport();
         if (!read)
             return false;
-        showDeckLines(read->content);
+        showDeckLines(read->read.content, read->stamp);
     }
     ListTotal = m_model->rowCount();
     return true;
 }
 
-void TVerleden::showDeckLines(const saved::ListLines& fileLines)
+void TVerleden::showDeckLines(const saved::ListLines& fileLines, const saved::ListStamp& stamp)
 {
     saved::ListLines shown = fileLines.forDeckFilter(DeckFilter);
     const qsizetype count = shown.size();
     replaceLines(std::move(shown));
     m_shownFilter = DeckFilter;
+    m_loadedStamp = stamp;
     lbAantal->setText(saved::deckFilterCaption(DeckFilter, count));
     ListTotal = m_model->rowCount();
     makeLastLineCurrent();
 }
 
-void TVerleden::reloadList(const saved::ListLines& lines)
+void TVerleden::reloadList(const saved::ListLines& lines, const saved::ListStamp& stamp)
 {
     replaceLines(lines);
     m_shownFilter = saved::AllLinesFilter;
+    m_loadedStamp = stamp;
     ListTotal = m_model->rowCount();
     makeLastLineCurrent();
 }
@@ -469,14 +571,38 @@ bool TVerleden::lbxLijstKeyDown(const QKeyEvent* event)
     }
 }
 
-std::optional<saved::FileRead<saved::ListLines>> TVerleden::readListOrReport() const
+std::optional<saved::ListStore::Loaded> TVerleden::readListOrReport() const
 {
-    saved::FileRead<saved::ListLines> file = saved::readListLines(listPath());
-    if (file.error) {
-        showFileError(*file.error);
+    saved::ListStore::Loaded file = store().load();
+    if (file.read.error) {
+        showFileError(*file.read.error);
         return std::nullopt;
     }
     return file;
+}
+
+bool TVerleden::stillAsShown(const saved::ListStore::Loaded& fresh)
+{
+    if (fresh.stamp == m_loadedStamp)
+        return true;
+    showFreshLines(fresh.read.content, fresh.stamp);
+    showMessage(saved::listChangedMessage());
+    return false;
+}
+
+bool TVerleden::takeOutcome(const saved::ListOutcome& outcome, const QString& changedMessage)
+{
+    if (outcome.changedOutside) {
+        showFreshLines(outcome.lines, outcome.stamp);
+        showMessage(changedMessage);
+        return false;
+    }
+    if (outcome.error) {
+        // Nothing was written to the list, so the window keeps what it shows.
+        showFileError(*outcome.error);
+        return false;
+    }
+    return true;
 }
 
 void TVerleden::btWisSelClick()
@@ -487,68 +613,74 @@ void TVerleden::btWisSelClick()
     const auto read = readListOrReport();
     if (!read)
         return;
-    const saved::DeletePlan plan = saved::planDeleteSelection(view, read->content.toStringList());
+    // The selection of "<< Alles >>" is rows of the list as the window read
+    // it; on another list they would be other lines.
+    if (view.showsAllLines && !stillAsShown(*read))
+        return;
+    const saved::DeletePlan plan = saved::planDeleteSelection(view, read->read.content);
     if (!view.showsAllLines) {
         // Choosing "<< Alles >>" reloads the file, which was just read.
         const QSignalBlocker blocker(m_deckItems);
         m_deckItems->button(AllItem)->setChecked(true);
         DeckFilter = saved::AllLinesFilter;
-        showDeckLines(saved::ListLines::fromLines(plan.lines));
+        showDeckLines(plan.lines, read->stamp);
     }
     if (plan.locatedLine > 0 && plan.locatedLine <= plan.lines.size())
         selectRows(plan.rows, plan.locatedLine - 1);
 
     const DisabledWhileAsking disabled(this, lbxLijst);
+    const BusyWhileAsking busy(m_busy);
     if (!plan.needsConfirmation() || !m_confirm(ConfirmTitle, QStringLiteral("Selectie wordt verwijderd!")))
         return;
-    const saved::ListOutcome outcome = saved::deleteRows(listFiles(), plan);
-    if (outcome.lines != plan.lines) {
-        replaceLines(outcome.lines);
-        m_shownFilter = saved::AllLinesFilter;
-        ListTotal = m_model->rowCount();
-        lbAantal->setText(saved::changedListCaption(ListTotal));
-        makeLastLineCurrent();
-    }
-    if (outcome.error)
-        showFileError(*outcome.error);
+    const saved::ListOutcome outcome = store().deleteRows(read->stamp, plan.rows);
+    if (!takeOutcome(outcome, saved::listChangedMessage()))
+        return;
+    replaceLines(outcome.lines);
+    m_shownFilter = saved::AllLinesFilter;
+    m_loadedStamp = outcome.stamp;
+    ListTotal = m_model->rowCount();
+    lbAantal->setText(saved::changedListCaption(ListTotal));
+    makeLastLineCurrent();
 }
 
 void TVerleden::btWisLstClick()
 {
     if (!holdsWholeFile() && !OpenHistory())
         return;
-    const QStringList all = lines();
-    if (all.isEmpty())
+    if (m_model->rowCount() == 0)
         return;
     const DisabledWhileAsking disabled(this, lbxLijst);
+    const BusyWhileAsking busy(m_busy);
     if (!m_confirm(ConfirmTitle, QStringLiteral("Alle Leggingen Wissen?!")))
         return;
-    const saved::ListOutcome outcome = saved::clearList(listFiles(), all);
-    if (outcome.error) {
-        showFileError(*outcome.error);
+    // The user agreed to clear the lines the window shows: only those.
+    const saved::ListOutcome outcome = store().clear(m_loadedStamp);
+    if (!takeOutcome(outcome, saved::listChangedNothingClearedMessage()))
         return;
-    }
     replaceLines(outcome.lines);
+    m_loadedStamp = outcome.stamp;
     ListTotal = 0;
     lbAantal->setText(saved::changedListCaption(ListTotal));
 }
 
 void TVerleden::btHerstelClick()
 {
+    const BusyWhileAsking busy(m_busy);
     if (!m_confirm(ConfirmTitle, QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")))
         return;
-    const saved::RestoreOutcome outcome = saved::restoreFromBackup(listFiles(), lines());
+    const saved::RestoreOutcome outcome = store().restore();
+    if (outcome.error) {
+        // The list file still holds what it held.
+        showFileError(*outcome.error);
+        return;
+    }
     if (!outcome.backupFound) {
         showMessage(saved::noBackupMessage());
         return;
     }
-    if (outcome.error) {
-        // The list file still holds what the window shows.
-        showFileError(*outcome.error);
-        return;
-    }
     replaceLines(outcome.lines);
     m_shownFilter = saved::AllLinesFilter;
+    m_loadedStamp = outcome.stamp;
     ListTotal = m_model->rowCount();
     lbAantal->setText(saved::wholeListCaption(ListTotal));
     makeLastLineCurrent();
@@ -559,33 +691,34 @@ void TVerleden::btBewerkClick()
     const saved::HistoryView view = currentView();
     if (view.lines.isEmpty())
         return;
+    // The line is found by its text in the file as it is now.
     const auto read = readListOrReport();
     if (!read)
         return;
-    const saved::EditPlan plan = saved::planEditRemark(view, read->content.toStringList(), read->exists);
+    const saved::EditPlan plan = saved::planEditRemark(view, read->read.content, read->read.exists);
     showWholeFile(*read);
     if (plan.row < 0)
         return;
     selectRows({plan.row}, plan.row);
     if (plan.remark.tooShort) {
-        showMessage(saved::remarkTooShortMessage(plan.lines[plan.row]));
+        showMessage(saved::remarkTooShortMessage(plan.lines.at(plan.row)));
         return;
     }
-    if (auto error = saved::backUpBeforeEdit(listFiles(), lines())) {
-        showFileError(*error);
+    const BusyWhileAsking busy(m_busy);
+    if (!takeOutcome(store().backUp(read->stamp), saved::listChangedMessage()))
         return;
-    }
     const std::optional<QString> answer = m_form->services().askText(
         QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."), plan.remark.remark);
     if (!answer)
         return;
-    const saved::ListOutcome outcome = saved::storeEditedList(listFiles(), saved::applyRemarkEdit(plan, *answer));
-    if (outcome.error) {
-        showFileError(*outcome.error); // the file and the window keep the old remark
-        return;
-    }
+    const saved::ListOutcome outcome = store().replaceRow(read->stamp, plan.row, saved::editedLine(plan, *answer));
+    if (!takeOutcome(outcome, saved::listChangedMessage()))
+        return; // the file and the window keep the old remark
     replaceLines(outcome.lines);
+    m_loadedStamp = outcome.stamp;
     selectRows({plan.row}, plan.row);
+    if (!outcome.unstorable.isEmpty())
+        showMessage(UnstorableMessage(outcome.unstorable));
 }
 
 void TVerleden::btKopieLstClick()
@@ -621,18 +754,19 @@ void TVerleden::SearchList()
     lbAantal->setText(QStringLiteral(" "));
     btOpZoek->setText(QStringLiteral("Reset"));
 
-    const saved::SearchOutcome found = saved::searchListFile(listPath(), *text);
-    if (found.error) {
-        showFileError(*found.error); // still in search mode: "Reset" leaves it
+    const saved::FileText file = saved::readListText(listPath());
+    if (file.error) {
+        showFileError(*file.error); // still in search mode: "Reset" leaves it
         return;
     }
-    if (!found.listExists)
+    if (!file.exists)
         return;
-    replaceLines(found.matches);
+    const QStringList matches = saved::searchText(file.content, *text);
+    replaceLines(matches);
     m_shownFilter = -1;
     lbZoek->setText(saved::searchTermCaption(*text));
-    lbAantal->setText(saved::searchCountCaption(found.matches.size()));
-    if (found.matches.isEmpty())
+    lbAantal->setText(saved::searchCountCaption(matches.size()));
+    if (matches.isEmpty())
         return;
     selectRows({0}, 0);
     ReopenLayout(ReopenStep::None);

@@ -3,6 +3,7 @@
 
 #include "saved/list_file.h"
 #include "saved/list_operations.h"
+#include "saved/list_store.h"
 
 #include <optional>
 
@@ -14,6 +15,8 @@
 #include <functional>
 
 class QButtonGroup;
+class QFileSystemWatcher;
+class QTimer;
 class QGroupBox;
 class QKeyEvent;
 class QShowEvent;
@@ -49,7 +52,7 @@ public:
     bool FilterByDeck();
     void ReopenLayout(ReopenStep step);
     /// After a save: the list becomes the file's lines; the deck filter and the captions stay.
-    void reloadList(const saved::ListLines& lines);
+    void reloadList(const saved::ListLines& lines, const saved::ListStamp& stamp);
 
     int listTotal() const { return ListTotal; }
     int deckFilter() const { return DeckFilter; }
@@ -85,10 +88,22 @@ private:
     void FormClose();
     void showMessage(const QString& text) const;
     void showFileError(const saved::FileError& error) const;
+    saved::ListStore& store() const;
     /// The list file, or nothing after its error was shown.
-    std::optional<saved::FileRead<saved::ListLines>> readListOrReport() const;
-    bool showWholeFile(const saved::FileRead<saved::ListLines>& file);
-    void showDeckLines(const saved::ListLines& fileLines);
+    std::optional<saved::ListStore::Loaded> readListOrReport() const;
+    bool showWholeFile(const saved::ListStore::Loaded& file);
+    void showDeckLines(const saved::ListLines& fileLines, const saved::ListStamp& stamp);
+    /// False after telling the user that the file is no longer what the
+    /// window shows, and showing what it holds now.
+    bool stillAsShown(const saved::ListStore::Loaded& fresh);
+    /// Ends a guarded step: shows what the file holds, and says why when
+    /// the step wrote nothing or failed. False when it did not change the list.
+    bool takeOutcome(const saved::ListOutcome& outcome, const QString& changedCaption);
+    /// Shows the file's lines in the list's current view, keeping the current line where it can.
+    void showFreshLines(const saved::ListLines& fileLines, const saved::ListStamp& stamp);
+    void watchList();
+    void armWatcher();
+    void refreshIfIdle();
     void setSearchControlsEnabled(bool enabled);
     bool holdsWholeFile() const;
     saved::HistoryView currentView() const;
@@ -98,7 +113,6 @@ private:
     void makeLastLineCurrent();
     int currentRow() const;
     QString listPath() const;
-    saved::ListFiles listFiles() const;
 
     TForm1* m_form;
     ListLinesModel* m_model;
@@ -112,6 +126,13 @@ private:
     // may be written back whole.
     int m_shownFilter = saved::AllLinesFilter;
     bool m_searchMode = false;
+    // What the lines were read from: a change is written only onto that same file.
+    saved::ListStamp m_loadedStamp;
+    // A dialog of this window is open: the list must not change under it.
+    bool m_busy = false;
+    std::optional<saved::FileIdentity> m_seenIdentity; // the file as the watcher last looked at it
+    QFileSystemWatcher* m_watcher = nullptr;
+    QTimer* m_refreshTimer = nullptr;
     bool m_scrollOnShow = false;
     ConfirmFunction m_confirm = ConfirmBox;
 

@@ -4,24 +4,40 @@
 
 #include "saved/layout_line.h"
 #include "saved/list_file.h"
-#include "saved/list_protocol.h"
+#include "saved/list_store.h"
 #include "ui/CardComboBox.h"
 #include "ui/History.h"
 
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
+
+#include <limits>
 
 namespace ui {
 
 std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& text)
 {
-    bool ok = false;
-    QString answer = QInputDialog::getText(nullptr, caption, prompt, QLineEdit::Normal, text, &ok);
-    if (!ok)
+    QInputDialog dialog;
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    // A line edit holds 32 767 characters unless told otherwise, and would
+    // cut a longer remark the user did not even touch.
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMaxLength(std::numeric_limits<int>::max());
+    dialog.setTextValue(text);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return answer;
+    return dialog.textValue();
+}
+
+QString UnstorableMessage(const QString& characters)
+{
+    return QStringLiteral("Let op: VelomiraLijst.txt kan deze tekens niet bewaren; ze staan er als \"?\" in: ")
+           + characters;
 }
 
 void TForm1::connectSavedLayouts()
@@ -87,16 +103,18 @@ void TForm1::SaveLayout()
         // The date is read only now: the dialog may have stood open past midnight.
         const QString line = saved::composeLayoutLine(m_services.now().date(), *typed, deck,
                                                       {LayoutCards[1], LayoutCards[2], LayoutCards[3]});
-        const saved::SaveOutcome outcome = saved::saveLayoutLine(saved::ListFiles::in(QDir(m_services.listFolder)), line);
+        const saved::SaveOutcome outcome = m_services.listStore->save(line);
         // A line in the list counts as saved even when its backup failed, so a
         // second press does not put it there twice.
         if (outcome.lineSaved) {
             if (m_history)
-                m_history->reloadList(outcome.lines);
+                m_history->reloadList(outcome.lines, outcome.stamp);
             AlreadySaved = true;
         }
         if (outcome.error)
             m_services.showMessage(outcome.error->message());
+        else if (!outcome.unstorable.isEmpty())
+            m_services.showMessage(UnstorableMessage(outcome.unstorable));
     }
     ComboBox4->setFocus();
     if (m_history && m_history->isVisible())

@@ -4,6 +4,7 @@
 #include "catalogue/card_image.h"
 #include "catalogue/card_pictures.h"
 #include "layout/blossom.h"
+#include "saved/list_store.h"
 #include "ui/CardComboBox.h"
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <chrono>
 #include <utility>
@@ -67,6 +69,8 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     : QWidget(parent)
     , m_services(std::move(services))
 {
+    if (!m_services.listStore)
+        m_services.listStore = std::make_shared<saved::ListStore>(saved::ListFiles::in(QDir(m_services.listFolder)));
     buildControls();
     FormCreate();
     // The window must see each key before the focused control, which may be a line edit or a button.
@@ -102,6 +106,9 @@ void TForm1::showEvent(QShowEvent* event)
     if (!m_firstShowDone) {
         m_firstShowDone = true;
         btGOClick();
+        // Leftovers of a write killed in an earlier run; after the first paint, and quietly:
+        // the user asked for nothing.
+        QTimer::singleShot(0, this, [store = m_services.listStore] { store->removeStaleTemporaries(); });
     }
 }
 

@@ -17,7 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <optional>
 
 class QButtonGroup;
@@ -26,6 +26,10 @@ class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+
+namespace saved {
+class ListStore;
+}
 
 namespace ui {
 
@@ -42,6 +46,9 @@ QPoint MainWindowPlace(QSize screen);
 /// no value when the user cancels or closes it.
 std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& text);
 
+/// Says which characters of new text the list file holds as "?".
+QString UnstorableMessage(const QString& characters);
+
 /// What the main window takes from the world outside it; tests replace each part.
 struct FormServices {
     std::function<QImage(int imageId)> loadImage;      // null image: no such picture
@@ -53,6 +60,8 @@ struct FormServices {
     std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& text)> askText =
         AskText;
     QString listFolder = QStringLiteral("."); // where the layout list and its backup live
+    /// Every change of the list files; made for listFolder when left empty.
+    std::shared_ptr<saved::ListStore> listStore;
 };
 
 /// The services of the running program: the embedded pictures, real message

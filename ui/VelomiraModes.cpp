@@ -2,7 +2,7 @@
 // The main window's views, keys, clipboard texts and picture, and its closing.
 #include "ui/Velomira.h"
 
-#include "saved/list_file.h"
+#include "saved/list_store.h"
 #include "ui/CardComboBox.h"
 #include "ui/OwnNumberEdit.h"
 
@@ -233,10 +233,9 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormClose()
 {
-    // The backup lives for one run of the program.
-    const QString backup = saved::ListFiles::in(QDir(m_services.listFolder)).backupPath;
-    if (QFile::exists(backup))
-        QFile::remove(backup);
+    // The backup lives for one run of the program, and only this copy's backup is its to remove.
+    if (auto error = m_services.listStore->removeOwnBackup())
+        m_services.showMessage(error->message());
 }
 
 } // namespace ui

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -18,7 +20,7 @@
 
 namespace {
 
-const char* const Helper = VELOMIRA_SAVE_HELPER;
+const char* const Helper = VELOMIRA_LIST_HELPER;
 const QByteArray NewLine = "15.dec.26 (Ruiter,Klaverblad,Schip) [0] 01 02 03";
 
 QByteArray readAll(const QString& path)
@@ -86,8 +88,22 @@ TEST(CrashSafety, KilledSavesLeaveTheOldOrTheNewList)
     QByteArray current = largeList(20000);
     writeAll(list, current);
 
+    // The kills fall anywhere within the time a whole save takes on this machine.
+    int saveMicros = 0;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t pid = startHelper(tmp.path());
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        saveMicros = std::max(saveMicros, int(took.count()));
+        current += NewLine + "\r\n";
+    }
+    ASSERT_EQ(readAll(list), current);
+
     std::mt19937 random(20261215);
-    std::uniform_int_distribution<int> delayMicros(0, 40000);
+    std::uniform_int_distribution<int> delayMicros(0, saveMicros);
     int killedMidway = 0;
     for (int round = 0; round < 200; ++round) {
         const QByteArray next = current + NewLine + "\r\n";

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Typed cards reach the X clipboard as text (CR line ends, byte for byte) and as a picture;
-# Esc ends the program and removes the backup list.
+# A layout saved through its dialog; Esc ends the program and removes the backup it wrote.
 source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || fail "xclip is not installed"
 start_xvfb
@@ -52,14 +52,26 @@ xdotool windowfocus --sync "$MESSAGE" 2>/dev/null || true
 xdotool key Return
 sleep 0.3
 
-: >"$WORKDIR/VelomiraLijst.bak"
-: >"$WORKDIR/VelomiraLijst.txt"
+printf 'ouder\r\n' >"$WORKDIR/VelomiraLijst.txt"
 xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
 click_at 5 500 # the bare background
+xdotool key alt+b # "Bewaren": its dialog proposes the remark
+DIALOG=""
+wait_for sh -c "xdotool search --name '^Bewaren in VelomiraLijst.txt\?$' >/dev/null" &&
+  DIALOG=$(xdotool search --name '^Bewaren in VelomiraLijst.txt\?$' | head -n 1)
+[ -n "$DIALOG" ] || fail "no save dialog after Alt+B"
+xdotool windowfocus --sync "$DIALOG" 2>/dev/null || true
+xdotool key Return
+saved_line="$(date +%d).*(Boom,Vogels,Lelie) \[0\] 05 12 30"
+wait_for sh -c "grep -q '$saved_line' '$WORKDIR/VelomiraLijst.txt'" || fail "no saved line: $(cat -A "$WORKDIR/VelomiraLijst.txt")"
+cmp -s "$WORKDIR/VelomiraLijst.txt" "$WORKDIR/VelomiraLijst.bak" || fail "the backup is not the saved list"
+xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+click_at 8 500 # not where the mouse is: a move to the same place never reports
 xdotool key Escape
 wait_for sh -c "! kill -0 $APP_PID 2>/dev/null" || fail "Esc did not end the program"
 [ ! -e "$WORKDIR/VelomiraLijst.bak" ] || fail "the backup list is still there"
-[ -e "$WORKDIR/VelomiraLijst.txt" ] || fail "the list itself was removed"
+[ "$(head -c 7 "$WORKDIR/VelomiraLijst.txt")" = "$(printf 'ouder\r\n')" ] || fail "the list lost its first line"
+[ "$(wc -l <"$WORKDIR/VelomiraLijst.txt")" = 2 ] || fail "the list does not hold the saved line"
 APP_PID=""
 passed=$((passed + 1))
 

@@ -39,7 +39,7 @@ TEST(SavedRemark, LimitsEmptiesAndLineBreaks)
         {"exactly 80", eighty, eighty},
         {"81 cut to 80", eighty + u16(u"z"), eighty},
         {"counts characters not bytes", QString(85, QChar(0xE9)), QString(80, QChar(0xE9))},
-        {"surrogate pair is one character and not cut", emojiLast, QString(79, u'b') + u16(u"?")},
+        {"surrogate pair is one character and not cut", emojiLast, QString(79, u'b') + u16(u"\U0001F600")},
         {"emptied", QString(), u16(u"...")},
         {"blanks kept", u16(u"  "), u16(u"  ")},
         {"brackets kept", u16(u"()"), u16(u"()")},
@@ -47,7 +47,8 @@ TEST(SavedRemark, LimitsEmptiesAndLineBreaks)
         {"lone LF and tab", u16(u"a\nb\tc"), u16(u"a b c")},
         {"unicode separators", u16(u"a\u2028b\u2029c\u0085d\u000Be"), u16(u"a b c d e")},
         {"only a line break", u16(u"\n"), u16(u" ")},
-        {"unrepresentable", u16(u"\u4E2D\u20AC\u00EB"), u16(u"?\u20AC\u00EB")},
+        // The list's encoding decides what it can hold, when the line is stored.
+        {"outside Windows-1252 kept", u16(u"\u4E2D\u20AC\u00EB"), u16(u"\u4E2D\u20AC\u00EB")},
     };
     for (const Row& r : rows)
         EXPECT_EQ(savedRemark(r.typed), r.stored) << r.name;
@@ -75,8 +76,6 @@ TEST(ComposeLayoutLine, FieldsInPlace)
     const QString longest = composeLayoutLine(QDate(2024, 1, 2), QString(200, u'r'), 2, {3, 3, 3});
     EXPECT_EQ(longest.size(), 105);
     EXPECT_TRUE(longest.endsWith(u16(u"r) [2] 03 03 03")));
-    // The saved line is what the file will hold, so locating it later finds it.
     const QString odd = composeLayoutLine(QDate(2024, 1, 2), u16(u"\u4E2D\r\n"), 0, {1, 2, 3});
-    EXPECT_EQ(odd, u16(u"02.jan.24 (?  ) [0] 01 02 03"));
-    EXPECT_EQ(storableText(odd), odd);
+    EXPECT_EQ(odd, u16(u"02.jan.24 (\u4E2D  ) [0] 01 02 03"));
 }

@@ -115,7 +115,6 @@ TEST(AppendLine, GivesWhatWritingAllLinesGives)
         {"bare LF first", QByteArray("\na\r\n")},
         {"no line end at the end", QByteArray("a\r\nb")},
         {"cut-off CR at the end", QByteArray("a\r\nb\r")},
-        {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF" "\xC3\xA9\r\n")},
     };
     for (const Row& r : rows) {
         QStringList lines = splitLines(decodeListBytes(r.file));
@@ -124,6 +123,13 @@ TEST(AppendLine, GivesWhatWritingAllLinesGives)
         const EncodedText appended = appendLine(r.file, line);
         EXPECT_EQ(appended.bytes, expected.bytes) << r.name;
         EXPECT_TRUE(appended.substituted) << r.name; // the CJK character
+    }
+    // A UTF-8 list holds the line as it is, quickly or not.
+    const QByteArray utf8Line = line.toUtf8() + "\r\n";
+    for (const QByteArray& file : {QByteArray("\xEF\xBB\xBF" "\xC3\xA9\r\n"), QByteArray("\xEF\xBB\xBF" "\xC3\xA9\n")}) {
+        const EncodedText appended = appendLine(file, line);
+        EXPECT_EQ(appended.bytes, QByteArray("\xEF\xBB\xBF" "\xC3\xA9\r\n") + utf8Line);
+        EXPECT_FALSE(appended.substituted);
     }
 }
 

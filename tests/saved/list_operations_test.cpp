@@ -65,6 +65,21 @@ TEST(DeckFilter, GroupsCaptionsAndAllLines)
     EXPECT_EQ(clipboardText({}), QString());
 }
 
+// The file as the program reads it: Windows-1252 bytes, so a view built from
+// strings (UTF-8 inside) is compared with it as text.
+ListLines fileLines(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return ListLines::fromFileBytes(bytes);
+}
+
+HistoryView viewOf(const QStringList& lines, QList<qsizetype> selected, qsizetype current, bool all)
+{
+    return HistoryView{ListLines::fromLines(lines), std::move(selected), current, all};
+}
+
 TEST(DeleteSelection, WhatIsDeletedFromEachView)
 {
     struct Row {
@@ -76,41 +91,40 @@ TEST(DeleteSelection, WhatIsDeletedFromEachView)
     const QStringList deck0 = linesForDeckFilter(File, 1); // rows 0, 2, 3, 5 of File
     const Row table[] = {
         // A deck view: only the current line, whatever else is selected there.
-        {"deck view, current only", {deck0, {0, 1, 2}, 2, false}, {3}, rows({0, 1, 2, 4, 5, 6})},
+        {"deck view, current only", viewOf(deck0, {0, 1, 2}, 2, false), {3}, rows({0, 1, 2, 4, 5, 6})},
         // The earlier copy of a duplicate from a deck view: the later copy goes.
-        {"deck view, duplicate", {deck0, {1}, 1, false}, {5}, rows({0, 1, 2, 3, 4, 6})},
+        {"deck view, duplicate", viewOf(deck0, {1}, 1, false), {5}, rows({0, 1, 2, 3, 4, 6})},
         // "<< Alles >>" right after opening: nothing selected, the last line is current.
-        {"all, nothing selected", {File, {}, 6, true}, {6}, rows({0, 1, 2, 3, 4, 5})},
+        {"all, nothing selected", viewOf(File, {}, 6, true), {6}, rows({0, 1, 2, 3, 4, 5})},
         // A line taken out of the selection with Ctrl+click but still current is deleted too.
-        {"all, current not selected", {File, {0, 1}, 4, true}, {0, 1, 4}, rows({2, 3, 5, 6})},
+        {"all, current not selected", viewOf(File, {0, 1}, 4, true), {0, 1, 4}, rows({2, 3, 5, 6})},
         // Both copies, when the earlier one is selected and current in "<< Alles >>".
-        {"all, duplicate", {File, {2}, 2, true}, {2, 5}, rows({0, 1, 3, 4, 6})},
+        {"all, duplicate", viewOf(File, {2}, 2, true), {2, 5}, rows({0, 1, 3, 4, 6})},
     };
     for (const Row& r : table) {
-        const DeletePlan plan = planDeleteSelection(r.view, File);
-        EXPECT_FALSE(plan.listWasEmpty) << r.name;
-        EXPECT_EQ(plan.lines, File) << r.name;
-        EXPECT_EQ(plan.rows, r.rows) << r.name;
-        EXPECT_TRUE(plan.needsConfirmation()) << r.name;
-        EXPECT_EQ(plan.remaining, r.remaining) << r.name;
+        for (const ListLines& file : {ListLines::fromLines(File), fileLines(File)}) {
+            const DeletePlan plan = planDeleteSelection(r.view, file);
+            EXPECT_FALSE(plan.listWasEmpty) << r.name;
+            EXPECT_EQ(plan.lines.toStringList(), File) << r.name;
+            EXPECT_EQ(plan.rows, r.rows) << r.name;
+            EXPECT_TRUE(plan.needsConfirmation()) << r.name;
+            EXPECT_EQ(plan.remaining(), r.remaining) << r.name;
+        }
     }
 }
 
 TEST(DeleteSelection, NothingFoundOrNothingShown)
 {
-    const DeletePlan empty = planDeleteSelection({{}, {}, -1, true}, File);
+    const DeletePlan empty = planDeleteSelection(viewOf({}, {}, -1, true), fileLines(File));
     EXPECT_TRUE(empty.listWasEmpty);
     EXPECT_FALSE(empty.needsConfirmation());
 
-    // The file changed outside the program: the current line is not in it.
+    // From a deck view the current line is looked for in the file as it is now.
     const QStringList changed = rows({0, 1});
-    const DeletePlan deckView = planDeleteSelection({rows({2, 5}), {0}, 0, false}, changed);
+    const DeletePlan deckView = planDeleteSelection(viewOf(rows({2, 5}), {0}, 0, false), fileLines(changed));
     EXPECT_EQ(deckView.locatedLine, 0);
-    EXPECT_EQ(deckView.lines, changed);
+    EXPECT_EQ(deckView.lines.toStringList(), changed);
     EXPECT_FALSE(deckView.needsConfirmation());
-    const DeletePlan allView = planDeleteSelection({File, {1, 6}, 6, true}, changed);
-    EXPECT_EQ(allView.rows, (QList<qsizetype>{1, 6}));
-    EXPECT_EQ(allView.remaining, rows({0, 2, 3, 4, 5}));
 }
 
 TEST(EditRemark, LocatesTheLaterCopyAndOpensAllLines)
@@ -118,43 +132,56 @@ TEST(EditRemark, LocatesTheLaterCopyAndOpensAllLines)
     const QStringList deck0 = linesForDeckFilter(File, 1);
     struct Row { const char* name; HistoryView view; qsizetype row; };
     const Row table[] = {
-        {"earlier copy from all lines", {File, {2}, 2, true}, 5},
-        {"earlier copy from a deck view", {deck0, {1}, 1, false}, 5},
-        {"plain line from a deck view", {deck0, {}, 2, false}, 3},
+        {"earlier copy from all lines", viewOf(File, {2}, 2, true), 5},
+        {"earlier copy from a deck view", viewOf(deck0, {1}, 1, false), 5},
+        {"plain line from a deck view", viewOf(deck0, {}, 2, false), 3},
     };
     for (const Row& r : table) {
-        const EditPlan plan = planEditRemark(r.view, File, true);
-        EXPECT_EQ(plan.lines, File) << r.name;
+        const EditPlan plan = planEditRemark(r.view, fileLines(File), true);
+        EXPECT_EQ(plan.lines.toStringList(), File) << r.name;
         EXPECT_EQ(plan.row, r.row) << r.name;
         EXPECT_TRUE(plan.canEdit()) << r.name;
-        const QStringList edited = applyRemarkEdit(plan, u16(u"nieuw"));
-        for (qsizetype i = 0; i < File.size(); ++i) {
-            const QString expected = i == r.row ? File[i].first(11) + u16(u"nieuw") + File[i].last(14) : File[i];
-            EXPECT_EQ(edited[i], expected) << r.name;
-        }
+        EXPECT_EQ(editedLine(plan, u16(u"nieuw")), File[r.row].first(11) + u16(u"nieuw") + File[r.row].last(14))
+            << r.name;
     }
-    const EditPlan plan = planEditRemark({File, {}, 0, true}, File, true);
-    EXPECT_EQ(applyRemarkEdit(plan, QString())[0], u16(u"01.jan.24 (...) [0] 01 02 03"));
+    const EditPlan plan = planEditRemark(viewOf(File, {}, 0, true), fileLines(File), true);
+    EXPECT_EQ(editedLine(plan, QString()), u16(u"01.jan.24 (...) [0] 01 02 03"));
 }
 
 TEST(EditRemark, StopsWithoutALineToEdit)
 {
-    EXPECT_TRUE(planEditRemark({{}, {}, -1, true}, File, true).listWasEmpty);
+    EXPECT_TRUE(planEditRemark(viewOf({}, {}, -1, true), fileLines(File), true).listWasEmpty);
 
-    const EditPlan missingFile = planEditRemark({rows({0}), {}, 0, true}, {}, false);
-    EXPECT_EQ(missingFile.lines, rows({0})); // the window keeps its lines
+    const EditPlan missingFile = planEditRemark(viewOf(rows({0}), {}, 0, true), ListLines(), false);
+    EXPECT_EQ(missingFile.lines.toStringList(), rows({0})); // the window keeps its lines
     EXPECT_FALSE(missingFile.canEdit());
 
-    const EditPlan notFound = planEditRemark({{u16(u"weg [0] 01 02 03")}, {}, 0, true}, File, true);
-    EXPECT_EQ(notFound.lines, File);
+    const EditPlan notFound = planEditRemark(viewOf({u16(u"weg [0] 01 02 03")}, {}, 0, true), fileLines(File), true);
+    EXPECT_EQ(notFound.lines.toStringList(), File);
     EXPECT_EQ(notFound.row, -1);
 
     const QStringList shortFile = {u16(u"kort [0] 01 02 03")};
-    const EditPlan tooShort = planEditRemark({shortFile, {}, 0, true}, shortFile, true);
+    const EditPlan tooShort = planEditRemark(viewOf(shortFile, {}, 0, true), fileLines(shortFile), true);
     EXPECT_EQ(tooShort.row, 0);
     EXPECT_TRUE(tooShort.remark.tooShort);
     EXPECT_FALSE(tooShort.canEdit());
-    EXPECT_EQ(applyRemarkEdit(tooShort, u16(u"x")), shortFile);
+}
+
+TEST(NearestEqualRow, KeepsTheLineTheUserWasOn)
+{
+    const ListLines before = fileLines(File);
+    struct Row { const char* name; QStringList after; qsizetype row; qsizetype expected; };
+    const Row table[] = {
+        {"unchanged", File, 3, 3},
+        {"a line added above", QStringList{u16(u"nieuw")} + File, 3, 4},
+        {"the line itself gone", rows({0, 1, 2, 4, 5, 6}), 3, -1},
+        {"of two equal lines, the nearer", rows({2, 0, 1, 3, 4, 6, 5}), 5, 6},
+        {"no row", File, -1, -1},
+    };
+    for (const Row& r : table) {
+        EXPECT_EQ(nearestEqualRow(fileLines(r.after), before, r.row), r.expected) << r.name;
+        EXPECT_EQ(nearestEqualRow(ListLines::fromLines(r.after), before, r.row), r.expected) << r.name << " as text";
+    }
 }
 
 TEST(Search, CaseSensitiveOverListAndFileText)

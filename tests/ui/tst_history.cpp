@@ -314,7 +314,7 @@ private slots:
         QFETCH(int, chosenBefore);
         open(lines);
         deckItem(chosenBefore)->click();
-        h()->reloadList(saved::ListLines::fromLines(lines)); // the list no longer shows LeNormand only, the item stays chosen
+        h()->reloadList(saved::ListLines::fromLines(lines), saved::ListStamp()); // the list no longer shows LeNormand only, the item stays chosen
 
         s->child<QPushButton>(h(), "btAnaliese")->click();
 

@@ -603,7 +603,8 @@ private slots:
         QTest::newRow("edit, backup a directory") << "backup dir" << "btBewerk" << backupDir;
         QTest::newRow("restore, backup a directory") << "backup dir" << "btHerstel" << backupDir;
         QTest::newRow("delete, read-only folder") << "read-only" << "btWisSel" << "VelomiraLijst.bak: ";
-        QTest::newRow("clear, disk limit reached") << "size limit" << "btWisLst" << "VelomiraLijst.bak: File too large";
+        // Not even the lock beside the list can be written.
+        QTest::newRow("clear, disk limit reached") << "size limit" << "btWisLst" << "VelomiraLijst.txt: File too large";
     }
     void fileError()
     {
@@ -653,8 +654,8 @@ private slots:
             QCOMPARE(listBytes(), SavedFixture::fileOf(lines));
         if (action == QLatin1String("btBewerk"))
             QVERIFY(s->asked.empty()); // the dialog never opens without its backup
-        if (broken == QLatin1String("list dir") && action == QLatin1String("btWisLst"))
-            QCOMPARE(backupBytes(), SavedFixture::fileOf(lines)); // done before the failing step, and kept
+        if (broken == QLatin1String("list dir"))
+            QCOMPARE(backupBytes(), SavedFixture::fileOf(lines.first(1))); // a list that cannot be read is not backed up
     }
 };
 

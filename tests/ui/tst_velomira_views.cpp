@@ -2,6 +2,7 @@
 // The main window's views, keys, closing and clipboard copies.
 #include "form_fixture.h"
 
+#include "saved/list_store.h"
 #include "ui/CardView.h"
 #include "ui/MCard.h"
 #include "ui/Theme.h"
@@ -408,20 +409,21 @@ private slots:
         QCOMPARE(program->AboutBox->isVisible(), !hides);
     }
 
-    void closingDeletesOnlyTheBackup_data()
+    void closingDeletesOnlyItsOwnBackup_data()
     {
         QTest::addColumn<QString>("route");
-        QTest::addColumn<bool>("backupThere");
-        QTest::newRow("Esc") << QStringLiteral("esc") << true;
-        QTest::newRow("Sluit") << QStringLiteral("sluit") << true;
-        QTest::newRow("close box") << QStringLiteral("close") << true;
-        QTest::newRow("no backup") << QStringLiteral("sluit") << false;
+        QTest::addColumn<QString>("backup"); // "own": this copy saved; "other": another copy's; "none"
+        QTest::newRow("Esc") << QStringLiteral("esc") << QStringLiteral("own");
+        QTest::newRow("Sluit") << QStringLiteral("sluit") << QStringLiteral("own");
+        QTest::newRow("close box") << QStringLiteral("close") << QStringLiteral("own");
+        QTest::newRow("another copy's backup stays") << QStringLiteral("sluit") << QStringLiteral("other");
+        QTest::newRow("no backup") << QStringLiteral("sluit") << QStringLiteral("none");
     }
 
-    void closingDeletesOnlyTheBackup()
+    void closingDeletesOnlyItsOwnBackup()
     {
         QFETCH(QString, route);
-        QFETCH(bool, backupThere);
+        QFETCH(QString, backup);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString old = QDir::currentPath();
@@ -433,10 +435,12 @@ private slots:
         };
         write(QStringLiteral("VelomiraLijst.txt"));
         write(QStringLiteral("VelomiraLijst.bak.old"));
-        if (backupThere)
+        if (backup == QLatin1String("other"))
             write(QStringLiteral("VelomiraLijst.bak"));
 
         showForm();
+        if (backup == QLatin1String("own"))
+            QVERIFY(form->services().listStore->save(QStringLiteral("01.jan.24 (...) [0] 01 02 03")).ok());
         program->AboutBox->showWindow();
         if (route == QLatin1String("esc"))
             press(Qt::Key_Escape);
@@ -447,8 +451,11 @@ private slots:
         QVERIFY(!form->isVisible());
         QVERIFY(!program->AboutBox->isVisible()); // the other windows go with the main window
         QDir::setCurrent(old);
-        const QStringList left = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
-        QCOMPARE(left, (QStringList{QStringLiteral("VelomiraLijst.bak.old"), QStringLiteral("VelomiraLijst.txt")}));
+        QStringList expected{QStringLiteral("VelomiraLijst.bak.old"), QStringLiteral("VelomiraLijst.txt")};
+        if (backup == QLatin1String("other"))
+            expected.prepend(QStringLiteral("VelomiraLijst.bak"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+        QVERIFY(fx.messages.empty());
     }
 
     void windowPicture_data()

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "saved/list_file.h"
+#include "saved/list_lines.h"
+
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+// Every change of the list files, each one guarded step: take the lock that
+// all running copies of the program respect, read the list fresh, check that
+// it is still what the window showed, change it, write the files, let go.
+// Dialogs come before a step, never during one.
+//
+// Which file is written when: each change made in the history window writes
+// LayoutBackupFile before LayoutListFile; a save writes the backup after the
+// list; a restore only reads the backup. The first failure ends the
+// operation; what was written before it stays written.
+namespace saved {
+
+/// What a guarded step leaves.
+struct ListOutcome {
+    /// The list as LayoutListFile now holds it: as written, or as found when
+    /// nothing was written.
+    ListLines lines;
+    ListStamp stamp;
+    /// The list was not what the window showed: nothing was written, and
+    /// lines is what the file holds instead.
+    bool changedOutside = false;
+    /// Characters of new text that the list's encoding cannot hold and that
+    /// were stored as "?".
+    QString unstorable;
+    std::optional<FileError> error;
+    bool ok() const { return !error && !changedOutside; }
+};
+
+struct SaveOutcome : ListOutcome {
+    /// The line is in LayoutListFile, even when the backup then failed: the
+    /// layout counts as saved, so a second press does not add it again.
+    bool lineSaved = false;
+};
+
+struct RestoreOutcome : ListOutcome {
+    bool backupFound = false; // false: "Niets Hersteld - VelomiraLijst.bak niet gevonden!"
+};
+
+/// The list files of one folder, and what this copy of the program last
+/// wrote to the backup.
+class ListStore {
+public:
+    explicit ListStore(ListFiles files);
+
+    const ListFiles& files() const { return m_files; }
+
+    /// Reads the list, with the stamp that a later change is checked against.
+    struct Loaded {
+        FileRead<ListLines> read;
+        ListStamp stamp;
+    };
+    Loaded load() const;
+
+    /// "Bewaren": the line added to the list as it is now; list, then backup.
+    SaveOutcome save(const QString& line);
+    /// "Wis Selectie" after OK: the backup gets the list, the list loses rows.
+    ListOutcome deleteRows(const ListStamp& shown, const QList<qsizetype>& sortedRows);
+    /// "Wis Lijst" after OK: the backup gets the list, the list no lines.
+    ListOutcome clear(const ListStamp& shown);
+    /// "Bewerk Opm.", before its dialog: the backup gets the whole list.
+    ListOutcome backUp(const ListStamp& shown);
+    /// "Bewerk Opm." after OK: one row gets the new text.
+    ListOutcome replaceRow(const ListStamp& shown, qsizetype row, const QString& line);
+    /// "Herstel" after OK: the backup's lines become the list; the backup stays.
+    RestoreOutcome restore();
+
+    /// At the end of a run: the backup goes, but only while it still holds
+    /// what this copy wrote there; another copy's backup stays.
+    std::optional<FileError> removeOwnBackup();
+    /// Removes what killed writes left beside the files, older than a minute.
+    void removeStaleTemporaries();
+
+    /// Called in every guarded step between the fresh read and the first
+    /// write: lets a test hold a step at its most delicate moment.
+    void setStepHook(std::function<void()> hook) { m_stepHook = std::move(hook); }
+
+    /// How long a step waits for another copy's step before giving up.
+    static constexpr std::chrono::milliseconds LockWait{10000};
+
+private:
+    template <typename Outcome, typename Change>
+    Outcome guarded(const ListStamp* shown, Change change);
+    std::optional<FileError> writeBackup(QByteArrayView bytes);
+    void backUpAndWrite(const FileRead<QByteArray>& fresh, ListOutcome& out, const ListChange& change);
+    void sweepTemporaries() const;
+
+    ListFiles m_files;
+    std::optional<ListStamp> m_ownBackup;
+    std::function<void()> m_stepHook;
+};
+
+} // namespace saved

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A second copy of the program as far as the list files go: it saves lines
+// into a folder through the same calls, so a test can run it beside its own
+// saves, hold it in the middle of a step, kill it or starve it of disk.
+//
+//   list_helper FOLDER LINE            one save; the error, if any, on stderr, exit 1
+//   list_helper FOLDER LINE COUNT      COUNT saves of "LINE n", n = 1..COUNT
+//   list_helper FOLDER LINE hold MS    one save that writes "reading\n" on stdout once
+//                                      it has read the list, then waits MS before writing
+#include "saved/list_store.h"
+
+#include <QDir>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: list_helper FOLDER LINE [COUNT | hold MS]\n");
+        return 2;
+    }
+    // As in the program: a file size limit is a write error, not a silent death.
+    std::signal(SIGXFSZ, SIG_IGN);
+    saved::ListStore store(saved::ListFiles::in(QDir(QString::fromLocal8Bit(argv[1]))));
+    const QString line = QString::fromLocal8Bit(argv[2]);
+    int count = 1;
+    bool numbered = false;
+    if (argc == 5 && std::strcmp(argv[3], "hold") == 0) {
+        const unsigned long ms = std::strtoul(argv[4], nullptr, 10);
+        store.setStepHook([ms] {
+            std::fputs("reading\n", stdout);
+            std::fflush(stdout);
+            QThread::msleep(ms);
+        });
+    } else if (argc == 4) {
+        count = std::atoi(argv[3]);
+        numbered = true;
+    }
+    for (int n = 1; n <= count; ++n) {
+        const saved::SaveOutcome outcome = store.save(numbered ? line + QStringLiteral(" %1").arg(n) : line);
+        if (outcome.error) {
+            std::fprintf(stderr, "%s\n", qPrintable(outcome.error->message()));
+            return 1;
+        }
+    }
+    return 0;
+}
