@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any moment, or cut short by a full disk, leaves the list
 // exactly as it was or exactly as it should become, never anything between.
+#include "tests/file_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -23,19 +25,6 @@ namespace {
 const char* const Helper = VELOMIRA_LIST_HELPER;
 const QByteArray NewLine = "15.dec.26 (Ruiter,Klaverblad,Schip) [0] 01 02 03";
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
 QByteArray largeList(int lines)
 {
     QByteArray list;
@@ -46,7 +35,10 @@ QByteArray largeList(int lines)
 
 // Starts the helper; fileLimit > 0 sets RLIMIT_FSIZE in the child. With
 // errorPipe its stderr goes into a pipe, which the file size limit does not cut.
-pid_t startHelper(const QString& folder, rlim_t fileLimit = 0, const int* errorPipe = nullptr)
+// With readPipe it writes "reading" there once it has read the list, just
+// before it writes.
+pid_t startHelper(const QString& folder, rlim_t fileLimit = 0, const int* errorPipe = nullptr,
+                  const int* readPipe = nullptr)
 {
     const std::string dir = folder.toStdString();
     const pid_t pid = fork();
@@ -60,10 +52,30 @@ pid_t startHelper(const QString& folder, rlim_t fileLimit = 0, const int* errorP
             rlimit limit{fileLimit, fileLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
+        if (readPipe) {
+            dup2(readPipe[1], STDOUT_FILENO);
+            close(readPipe[0]);
+            close(readPipe[1]);
+            execl(Helper, Helper, dir.c_str(), NewLine.constData(), "hold", "0", static_cast<char*>(nullptr));
+        }
         execl(Helper, Helper, dir.c_str(), NewLine.constData(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;
+}
+
+// Starts a save and returns once it has read the list: what follows is its writing.
+pid_t startWritingSave(const QString& folder)
+{
+    int readPipe[2];
+    if (pipe(readPipe) != 0)
+        return -1;
+    const pid_t pid = startHelper(folder, 0, nullptr, readPipe);
+    close(readPipe[1]);
+    char said[8] = {};
+    const ssize_t got = read(readPipe[0], said, sizeof said - 1);
+    close(readPipe[0]);
+    return got == 8 - 1 && std::string(said) == "reading" ? pid : -1;
 }
 
 // Files other than the list and its backup that could be taken for either.
@@ -88,26 +100,27 @@ TEST(CrashSafety, KilledSavesLeaveTheOldOrTheNewList)
     QByteArray current = largeList(20000);
     writeAll(list, current);
 
-    // The kills fall anywhere within the time a whole save takes on this machine.
-    int saveMicros = 0;
+    // The kills fall anywhere within the time the writing of a save takes on this machine.
+    int writeMicros = 0;
     for (int i = 0; i < 3; ++i) {
+        const pid_t pid = startWritingSave(tmp.path());
+        ASSERT_GT(pid, 0);
         const auto start = std::chrono::steady_clock::now();
-        const pid_t pid = startHelper(tmp.path());
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-        saveMicros = std::max(saveMicros, int(took.count()));
+        writeMicros = std::max(writeMicros, int(took.count()));
         current += NewLine + "\r\n";
     }
     ASSERT_EQ(readAll(list), current);
 
     std::mt19937 random(20261215);
-    std::uniform_int_distribution<int> delayMicros(0, saveMicros);
+    std::uniform_int_distribution<int> delayMicros(0, writeMicros);
     int killedMidway = 0;
     for (int round = 0; round < 200; ++round) {
         const QByteArray next = current + NewLine + "\r\n";
-        const pid_t pid = startHelper(tmp.path());
+        const pid_t pid = startWritingSave(tmp.path());
         ASSERT_GT(pid, 0);
         usleep(static_cast<useconds_t>(delayMicros(random)));
         kill(pid, SIGKILL);
@@ -121,7 +134,7 @@ TEST(CrashSafety, KilledSavesLeaveTheOldOrTheNewList)
         current = now;
         ASSERT_EQ(strayListFiles(QDir(tmp.path())), QStringList()) << "round " << round;
     }
-    // Most rounds must really have been cut off, or the test proves nothing.
+    // Most rounds must really have been cut off while writing, or the test proves nothing.
     EXPECT_GT(killedMidway, 100);
 }
 

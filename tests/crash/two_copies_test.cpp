@@ -3,6 +3,8 @@
 // other copy, the test process the first.
 #include "saved/list_store.h"
 
+#include "tests/file_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -15,19 +17,6 @@
 namespace {
 
 const QString Helper = QStringLiteral(VELOMIRA_LIST_HELPER);
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 struct TwoCopies : testing::Test {
     QTemporaryDir dir;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "tests/file_bytes.h"
 #include "tests/saved/test_support.h"
 
 #include <gtest/gtest.h>
@@ -22,19 +23,6 @@
 using namespace saved;
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 const QByteArray Mark = "\xEF\xBB\xBF";
 const QByteArray A = "01.jan.24 (een) [0] 01 02 03";
@@ -74,14 +62,14 @@ TEST_F(StoreTest, SaveCreatesListAndEqualBackupThenAppends)
     ASSERT_TRUE(first.ok());
     EXPECT_TRUE(first.lineSaved);
     EXPECT_EQ(first.lines.toStringList(), QStringList{QString::fromLatin1(A)});
-    EXPECT_EQ(bytesOf(list()), crlf({A}));
-    EXPECT_EQ(bytesOf(backup()), crlf({A}));
+    EXPECT_EQ(readAll(list()), crlf({A}));
+    EXPECT_EQ(readAll(backup()), crlf({A}));
     EXPECT_EQ(first.stamp, shown());
 
-    put(backup(), crlf({C})); // a backup from an earlier change is replaced by the save
+    writeAll(backup(), crlf({C})); // a backup from an earlier change is replaced by the save
     ASSERT_TRUE(store.save(QString::fromLatin1(C)).ok());
-    EXPECT_EQ(bytesOf(list()), crlf({A, C}));
-    EXPECT_EQ(bytesOf(backup()), crlf({A, C}));
+    EXPECT_EQ(readAll(list()), crlf({A, C}));
+    EXPECT_EQ(readAll(backup()), crlf({A, C}));
     EXPECT_EQ(names(), (QStringList{u16(u"VelomiraLijst.bak"), u16(u"VelomiraLijst.txt")})); // no lock, no temporary
 }
 
@@ -137,27 +125,27 @@ TEST_F(StoreTest, ChangesKeepEveryOtherLineAndTheEncoding)
     };
     for (const Row& r : rows) {
         QFile::remove(backup());
-        put(list(), r.list);
+        writeAll(list(), r.list);
         const ListOutcome out = r.step(store, shown());
         ASSERT_TRUE(out.ok()) << r.name;
-        EXPECT_EQ(bytesOf(list()), r.listAfter) << r.name;
-        EXPECT_EQ(bytesOf(backup()), r.backupAfter) << r.name;
+        EXPECT_EQ(readAll(list()), r.listAfter) << r.name;
+        EXPECT_EQ(readAll(backup()), r.backupAfter) << r.name;
         EXPECT_EQ(out.unstorable, r.unstorable) << r.name;
         // What the window is given is what the file holds.
         EXPECT_EQ(out.lines.toStringList(), readListFile(list()).content) << r.name;
         EXPECT_EQ(out.stamp, shown()) << r.name;
-        EXPECT_EQ(listBytes(bytesOf(list())).encoding, listBytes(r.list).encoding) << r.name;
+        EXPECT_EQ(listBytes(readAll(list())).encoding, listBytes(r.list).encoding) << r.name;
     }
 }
 
 TEST_F(StoreTest, AListChangedSinceTheWindowReadItIsNotWritten)
 {
-    put(list(), crlf({A, B, C}));
-    put(backup(), crlf({A}));
+    writeAll(list(), crlf({A, B, C}));
+    writeAll(backup(), crlf({A}));
     const ListStamp seen = shown();
     // Another copy saved a line, or a sync tool brought one, or an editor changed one.
     for (const QByteArray& now : {crlf({A, B, C, "07.jan.24 (elders) [4] 01 02 03"}), crlf({A, C}), crlf({A, "x", C})}) {
-        put(list(), now);
+        writeAll(list(), now);
         for (const auto& step : std::initializer_list<std::function<ListOutcome()>>{
                  [&] { return store.deleteRows(seen, {1}); }, [&] { return store.clear(seen); },
                  [&] { return store.backUp(seen); }, [&] { return store.replaceRow(seen, 1, u16(u"y")); }}) {
@@ -165,8 +153,8 @@ TEST_F(StoreTest, AListChangedSinceTheWindowReadItIsNotWritten)
             EXPECT_TRUE(out.changedOutside);
             EXPECT_FALSE(out.error);
             EXPECT_EQ(out.lines.toStringList(), readListFile(list()).content);
-            EXPECT_EQ(bytesOf(list()), now);
-            EXPECT_EQ(bytesOf(backup()), crlf({A}));
+            EXPECT_EQ(readAll(list()), now);
+            EXPECT_EQ(readAll(backup()), crlf({A}));
         }
     }
 }
@@ -178,21 +166,21 @@ TEST_F(StoreTest, RestoreReplacesTheListByTheBackupAndKeepsIt)
     EXPECT_FALSE(none.error);
     EXPECT_FALSE(QFileInfo::exists(list()));
 
-    put(list(), crlf({C}));
-    put(backup(), Mark + crlf({Cyrillic}) + A); // the backup keeps its own encoding
+    writeAll(list(), crlf({C}));
+    writeAll(backup(), Mark + crlf({Cyrillic}) + A); // the backup keeps its own encoding
     for (int twice = 0; twice < 2; ++twice) {
         const RestoreOutcome out = store.restore();
         ASSERT_TRUE(out.ok());
         EXPECT_TRUE(out.backupFound);
-        EXPECT_EQ(bytesOf(list()), Mark + crlf({Cyrillic, A}));
-        EXPECT_EQ(bytesOf(backup()), Mark + crlf({Cyrillic}) + A);
+        EXPECT_EQ(readAll(list()), Mark + crlf({Cyrillic, A}));
+        EXPECT_EQ(readAll(backup()), Mark + crlf({Cyrillic}) + A);
     }
 }
 
 TEST_F(StoreTest, PermissionsOfTheListReachTheBackup)
 {
-    put(list(), crlf({A}));
-    put(backup(), crlf({C}));
+    writeAll(list(), crlf({A}));
+    writeAll(backup(), crlf({C}));
     ASSERT_EQ(::chmod(QFile::encodeName(list()).constData(), 0600), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(backup()).constData(), 0644), 0);
     ASSERT_TRUE(store.save(QString::fromLatin1(B)).ok());
@@ -209,29 +197,29 @@ TEST_F(StoreTest, ErrorsNameTheFileAndLoseNothing)
 {
     // The list path is a directory: the save fails before writing anything.
     ASSERT_TRUE(QDir(dir.path()).mkdir(LayoutListFile.toString()));
-    put(backup(), crlf({A, B}));
+    writeAll(backup(), crlf({A, B}));
     const SaveOutcome saved = store.save(QString::fromLatin1(C));
     ASSERT_FALSE(saved.ok());
     EXPECT_FALSE(saved.lineSaved);
     EXPECT_EQ(saved.error->message(), u16(u"VelomiraLijst.txt: Is a directory"));
     EXPECT_TRUE(QFileInfo(list()).isDir());
-    EXPECT_EQ(bytesOf(backup()), crlf({A, B}));
+    EXPECT_EQ(readAll(backup()), crlf({A, B}));
 
     const RestoreOutcome restored = store.restore();
     ASSERT_TRUE(restored.error);
     EXPECT_EQ(restored.error->fileName, u16(u"VelomiraLijst.txt"));
-    EXPECT_EQ(bytesOf(backup()), crlf({A, B}));
+    EXPECT_EQ(readAll(backup()), crlf({A, B}));
 }
 
 TEST_F(StoreTest, BackupFailingAfterTheListStillCountsAsSaved)
 {
-    put(list(), crlf({A}));
+    writeAll(list(), crlf({A}));
     ASSERT_TRUE(QDir(dir.path()).mkdir(LayoutBackupFile.toString()));
     const SaveOutcome saved = store.save(QString::fromLatin1(C));
     ASSERT_TRUE(saved.error);
     EXPECT_EQ(saved.error->message(), u16(u"VelomiraLijst.bak: Is a directory"));
     EXPECT_TRUE(saved.lineSaved);
-    EXPECT_EQ(bytesOf(list()), crlf({A, C}));
+    EXPECT_EQ(readAll(list()), crlf({A, C}));
     EXPECT_EQ(saved.lines.toStringList(), readListFile(list()).content);
 }
 
@@ -301,25 +289,25 @@ TEST_F(StoreTest, LinksTheListIsFollowedTheBackupIsReplaced)
     QTemporaryDir synced;
     const QString realList = synced.filePath(QStringLiteral("lijst.txt"));
     const QString elsewhere = synced.filePath(QStringLiteral("geheim.txt"));
-    put(realList, crlf({A}));
-    put(elsewhere, "niet overschrijven\n");
+    writeAll(realList, crlf({A}));
+    writeAll(elsewhere, "niet overschrijven\n");
     ASSERT_TRUE(QFile::link(realList, list()));
     ASSERT_TRUE(QFile::link(elsewhere, backup()));
 
     ASSERT_TRUE(store.save(QString::fromLatin1(C)).ok());
     EXPECT_TRUE(QFileInfo(list()).isSymLink());
-    EXPECT_EQ(bytesOf(realList), crlf({A, C}));
+    EXPECT_EQ(readAll(realList), crlf({A, C}));
     EXPECT_FALSE(QFileInfo(backup()).isSymLink());
-    EXPECT_EQ(bytesOf(backup()), crlf({A, C}));
-    EXPECT_EQ(bytesOf(elsewhere), QByteArray("niet overschrijven\n"));
+    EXPECT_EQ(readAll(backup()), crlf({A, C}));
+    EXPECT_EQ(readAll(elsewhere), QByteArray("niet overschrijven\n"));
 }
 
 TEST_F(StoreTest, AtTheEndOnlyTheCopysOwnBackupGoes)
 {
     EXPECT_FALSE(store.removeOwnBackup()); // wrote none: nothing to do
-    put(backup(), crlf({C}));             // left by an earlier run, or by another copy
+    writeAll(backup(), crlf({C}));             // left by an earlier run, or by another copy
     EXPECT_FALSE(store.removeOwnBackup());
-    EXPECT_EQ(bytesOf(backup()), crlf({C}));
+    EXPECT_EQ(readAll(backup()), crlf({C}));
 
     ASSERT_TRUE(store.save(QString::fromLatin1(A)).ok());
     EXPECT_FALSE(store.removeOwnBackup());
@@ -330,7 +318,7 @@ TEST_F(StoreTest, AtTheEndOnlyTheCopysOwnBackupGoes)
     ASSERT_TRUE(store.save(decodeListBytes(B)).ok());
     ASSERT_TRUE(other.save(QString::fromLatin1(C)).ok());
     EXPECT_FALSE(store.removeOwnBackup());
-    EXPECT_EQ(bytesOf(backup()), crlf({A, B, C}));
+    EXPECT_EQ(readAll(backup()), crlf({A, B, C}));
     EXPECT_FALSE(other.removeOwnBackup());
     EXPECT_FALSE(QFileInfo::exists(backup()));
 }
@@ -345,11 +333,11 @@ TEST_F(StoreTest, ASaveSweepsOnlyOldTemporariesOfItsOwn)
     const char* const kept[] = {"VelomiraLijst.txt.young1", "VelomiraLijst.txt.notours", "VelomiraLijst.txt.a-b_c.",
                                 "lijst.txt.aB3xYz"};
     for (const char* name : oldOnes) {
-        put(path(name), "half");
+        writeAll(path(name), "half");
         age(path(name), 120);
     }
     for (const char* name : kept) {
-        put(path(name), "blijft");
+        writeAll(path(name), "blijft");
         if (QByteArrayView(name) != "VelomiraLijst.txt.young1")
             age(path(name), 120);
     }

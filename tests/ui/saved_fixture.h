@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,6 +32,7 @@ struct SavedFixture {
     std::vector<Asked> asked;
     std::optional<QString> answer = QStringLiteral("opmerking"); // nullopt: the user cancels
     std::optional<QDateTime> clockAfterDialog;                    // the clock moves while the dialog is open
+    std::function<void()> askHook;                                // runs while the dialog is open
 
     void start()
     {
@@ -42,6 +44,8 @@ struct SavedFixture {
             asked.push_back({caption, prompt, text});
             if (clockAfterDialog)
                 fx.now = *clockAfterDialog;
+            if (askHook)
+                askHook();
             return answer;
         };
         program = std::make_unique<ui::Velomira36>(s);
