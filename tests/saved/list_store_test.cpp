@@ -347,3 +347,16 @@ TEST_F(StoreTest, ASaveSweepsOnlyOldTemporariesOfItsOwn)
     for (const char* name : kept)
         EXPECT_TRUE(QFileInfo::exists(path(name))) << name;
 }
+
+TEST_F(StoreTest, AListMadeReadOnlyIsNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    writeAll(list(), crlf({A}));
+    ASSERT_EQ(::chmod(QFile::encodeName(list()).constData(), 0444), 0);
+    const SaveOutcome saved = store.save(QString::fromLatin1(C));
+    ASSERT_TRUE(saved.error);
+    EXPECT_EQ(saved.error->message(), u16(u"VelomiraLijst.txt: Permission denied"));
+    EXPECT_EQ(readAll(list()), crlf({A}));
+    EXPECT_EQ(permissionBits(list()), 0444u);
+}

@@ -602,7 +602,8 @@ private slots:
         QTest::newRow("clear, backup a directory") << "backup dir" << "btWisLst" << backupDir;
         QTest::newRow("edit, backup a directory") << "backup dir" << "btBewerk" << backupDir;
         QTest::newRow("restore, backup a directory") << "backup dir" << "btHerstel" << backupDir;
-        QTest::newRow("delete, read-only folder") << "read-only" << "btWisSel" << "VelomiraLijst.bak: ";
+        // The lock beside the list is the first thing a change writes.
+        QTest::newRow("delete, read-only folder") << "read-only" << "btWisSel" << "VelomiraLijst.txt: Permission denied";
         // Not even the lock beside the list can be written.
         QTest::newRow("clear, disk limit reached") << "size limit" << "btWisLst" << "VelomiraLijst.txt: File too large";
     }
