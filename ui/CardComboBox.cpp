@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CardComboBox.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -18,6 +19,7 @@ CardComboBox::CardComboBox(QWidget* parent)
         emit userChanged();
     });
     connect(lineEdit(), &QLineEdit::textEdited, this, &CardComboBox::onTextEdited);
+    lineEdit()->installEventFilter(this);
     // A name longer than the box would otherwise show its end and hide the card number.
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         if (!lineEdit()->hasFocus())
@@ -47,20 +49,53 @@ void CardComboBox::onTextEdited(const QString& text)
             break;
         }
     }
-    {
+    // What the user sees while typing: the typed text, completed to the item with the rest selected.
+    const auto showTyped = [&] {
         const QSignalBlocker blocker(this);
         setCurrentIndex(found);
-        if (found >= 0) {
-            if (deleting) {
-                lineEdit()->setText(text);
-            } else {
-                const QString item = itemText(found);
-                lineEdit()->setText(item);
-                lineEdit()->setSelection(static_cast<int>(item.size()), -static_cast<int>(item.size() - text.size()));
-            }
+        if (found < 0)
+            return;
+        if (deleting) {
+            lineEdit()->setText(text);
+        } else {
+            const QString item = itemText(found);
+            lineEdit()->setText(item);
+            lineEdit()->setSelection(static_cast<int>(item.size()), -static_cast<int>(item.size() - text.size()));
         }
-    }
+    };
+    showTyped();
     emit userChanged();
+    // The handler may select the item again, which puts its whole name in the
+    // box; the user is still typing and the next letter must extend the prefix.
+    if (found >= 0 && currentIndex() == found)
+        showTyped();
+}
+
+void CardComboBox::startNewPrefixIfWhole(const QKeyEvent& key)
+{
+    // Typing after a pick from the list, an arrow key or a focus the program
+    // gave would otherwise append to the whole name and match nothing.
+    const bool typesText = !key.text().isEmpty() && key.text().front().isPrint()
+                           && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typesText && currentIndex() >= 0 && lineEdit()->text() == itemText(currentIndex())
+        && !lineEdit()->hasSelectedText()) {
+        lineEdit()->selectAll();
+        m_lastTyped.clear(); // a new prefix, not a shortened one
+    }
+}
+
+void CardComboBox::keyPressEvent(QKeyEvent* event)
+{
+    startNewPrefixIfWhole(*event);
+    QComboBox::keyPressEvent(event);
+}
+
+bool CardComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys reach the line edit itself too, when it has the focus of its own.
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress)
+        startNewPrefixIfWhole(*static_cast<const QKeyEvent*>(event));
+    return QComboBox::eventFilter(watched, event);
 }
 
 void CardComboBox::focusOutEvent(QFocusEvent* event)

@@ -9,7 +9,9 @@ namespace ui {
 /// begins with it. `userChanged` tells of every choice the user makes, by the
 /// list, the arrow keys or typing; a selection made by the program is silent.
 /// A typed text that begins no item leaves the box without a valid item (index
-/// -1) for the handler to put right.
+/// -1) for the handler to put right. While the box shows a whole item, the
+/// first typed character starts a new prefix, however the box got its item
+/// and the focus.
 class CardComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -23,9 +25,12 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void onTextEdited(const QString& text);
+    void startNewPrefixIfWhole(const QKeyEvent& key);
 
     QString m_lastTyped;
 };

@@ -159,6 +159,7 @@ private:
     void btSluitClick();
     void FormKeyDown(const QKeyEvent& key);
     bool ComboBoxKeyDown(int n, const QKeyEvent& key);
+    bool popupKeyDown(const QWidget* target, const QKeyEvent& key);
     void FormClick();
     void FormClose();
     void showFourCardControls(bool four);

@@ -66,6 +66,7 @@ void TForm1::buildControls()
         place(box, n == 1 ? "ComboBox1" : n == 2 ? "ComboBox2" : "ComboBox3", boxLeft[n - 1], 5, 100, 22);
         box->setFont(arial11);
         box->setCursor(hand);
+        box->lineEdit()->setCursor(hand); // over the text too, not a text cursor
         box->setMaxVisibleItems(18);
         box->replaceItems(lenormand);
         box->setCurrentIndex(0);
@@ -129,7 +130,6 @@ void TForm1::buildControls()
     cbDriehoek = new QCheckBox(QStringLiteral("6-Kaart"), this);
     place(cbDriehoek, "cbDriehoek", 21, 481, 63, 17);
     cbDriehoek->setToolTip(QStringLiteral("Wissel tussen 10 of 6 Kaarten"));
-    cbDriehoek->setCursor(hand);
     const QFont tahoma13 = PixelFont(QStringLiteral("Tahoma"), 13);
     btOpenen = button("btOpenen", QStringLiteral("&Open Lijst"), QStringLiteral("Open de Bewaarlijst"), 15, 517, 80, 25);
     btOpenen->setFont(tahoma13);
@@ -169,6 +169,15 @@ void TForm1::buildControls()
         m_blossomItems->addButton(item, i);
     }
     m_blossomItems->button(4)->setChecked(true);
+    connect(m_blossomItems, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        // The group is one tab stop, in its place, and Tab gives the focus to its chosen item.
+        QAbstractButton* item = m_blossomItems->button(id);
+        item->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        if (checked) {
+            setTabOrder(ComboBox4, item);
+            setTabOrder(item, btOpenen);
+        }
+    });
     connect(m_blossomItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             RadioGroup2Click();

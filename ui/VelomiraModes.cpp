@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QAbstractItemView>
 
 #include <algorithm>
 
@@ -174,6 +175,22 @@ bool TForm1::ComboBoxKeyDown(int n, const QKeyEvent& key)
     return true;
 }
 
+bool TForm1::popupKeyDown(const QWidget* target, const QKeyEvent& key)
+{
+    // Space acts as everywhere in the window, also while a box's list is dropped down.
+    if (key.key() != Qt::Key_Space)
+        return false;
+    for (int n = 1; n <= 4; ++n) {
+        CardComboBox* box = n == 4 ? ComboBox4 : cardBox(n);
+        if (box->view()->isVisible() && box->view()->window() == target->window()) {
+            box->hidePopup();
+            emit magicCardRequested();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyRelease) {
@@ -184,7 +201,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* target = static_cast<QWidget*>(watched);
     if (target->window() != this)
-        return false;
+        return popupKeyDown(target, static_cast<const QKeyEvent&>(*event));
     if (event == m_lastKeyPress && m_lastKeyTarget && target->isAncestorOf(m_lastKeyTarget))
         return false;
     m_lastKeyPress = event;

@@ -8,6 +8,8 @@
 #include "ui/Theme.h"
 #include "ui/Velomira36.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -407,6 +409,108 @@ private slots:
             QVERIFY(!form->childAt(at));
         QTest::mouseClick(target, Qt::LeftButton, {}, at);
         QCOMPARE(program->AboutBox->isVisible(), !hides);
+    }
+
+    // Digits choose a card however the box got its focus and its item.
+    void typedNumbersStartANewPrefix_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("the start draw") << "";
+        QTest::newRow("right arrow, then left") << "right left";
+        QTest::newRow("left arrow, then right") << "left right";
+        QTest::newRow("numpad plus") << "plus";
+        QTest::newRow("down arrow") << "down";
+        QTest::newRow("up arrow") << "up";
+        QTest::newRow("a pick from the list") << "pick";
+    }
+    void typedNumbersStartANewPrefix()
+    {
+        QFETCH(QString, before);
+        showForm();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(1)));
+        for (const QString& step : before.split(u' ', Qt::SkipEmptyParts)) {
+            if (step == QLatin1String("right"))
+                press(Qt::Key_Right);
+            else if (step == QLatin1String("left"))
+                press(Qt::Key_Left);
+            else if (step == QLatin1String("plus"))
+                press(Qt::Key_Plus, Qt::KeypadModifier);
+            else if (step == QLatin1String("down"))
+                press(Qt::Key_Down);
+            else if (step == QLatin1String("up"))
+                press(Qt::Key_Up);
+            else if (step == QLatin1String("pick")) {
+                box(1)->showPopup();
+                QTest::keyClick(box(1)->view(), Qt::Key_Down);
+                QTest::keyClick(box(1)->view(), Qt::Key_Return);
+                QTRY_VERIFY(!box(1)->view()->isVisible());
+            }
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(1)));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("05"));
+        QCOMPARE(box(1)->currentIndex(), 4);
+        QCOMPARE(box(1)->currentText(), QStringLiteral("05) Boom"));
+        QCOMPARE(form->layoutCards()[1], 5);
+    }
+
+    // The blossom group is one tab stop after the deck box, and Tab goes to its chosen item.
+    void tabReachesTheChosenBlossomItem_data()
+    {
+        QTest::addColumn<int>("clicked"); // -1: none
+        QTest::newRow("no item clicked") << -1;
+        QTest::newRow("Toekomst clicked") << 0;
+        QTest::newRow("Getal clicked") << 5;
+        QTest::newRow("Toekomst clicked, then a card chosen") << 10;
+    }
+    void tabReachesTheChosenBlossomItem()
+    {
+        QFETCH(int, clicked);
+        showForm();
+        const QList<QAbstractButton*> items = child<QGroupBox>(QStringLiteral("RadioGroup2"))->findChildren<QAbstractButton*>();
+        if (clicked >= 0) {
+            QAbstractButton* item = items.at(clicked % 10);
+            QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
+            QVERIFY(item->isChecked());
+        }
+        if (clicked == 10)
+            type(1, QStringLiteral("07")); // a card choice selects "-- Geen --" again
+        const int chosen = clicked < 0 || clicked == 10 ? 4 : clicked;
+        box(4)->setFocus();
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), items.at(chosen));
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button("btOpenen")));
+    }
+
+    void cursorsOverTheControls()
+    {
+        showForm();
+        for (int n = 1; n <= 3; ++n) {
+            QCOMPARE(box(n)->cursor().shape(), Qt::PointingHandCursor);
+            QCOMPARE(box(n)->lineEdit()->cursor().shape(), Qt::PointingHandCursor);
+        }
+        QCOMPARE(driehoek()->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(child(QStringLiteral("cbIsis"))->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // Space with a box's list dropped down closes the list and shows the Magic card, as anywhere else.
+    void spaceWithAListDroppedDown_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("card box") << 2;
+        QTest::newRow("deck box") << 4;
+    }
+    void spaceWithAListDroppedDown()
+    {
+        QFETCH(int, n);
+        showForm();
+        const int before = box(n)->currentIndex();
+        box(n)->showPopup();
+        QVERIFY(box(n)->view()->isVisible());
+        QTest::keyClick(box(n)->view(), Qt::Key_Space);
+        QTRY_VERIFY(!box(n)->view()->isVisible());
+        QVERIFY(program->AboutBox->isVisible());
+        QCOMPARE(box(n)->currentIndex(), before);
     }
 
     void closingDeletesOnlyItsOwnBackup_data()
