@@ -6,6 +6,7 @@
 #include "saved/list_operations.h"
 #include "saved/messages.h"
 #include "ui/CatalogueText.h"
+#include "ui/Placement.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStringListModel>
 #include <QToolButton>
 
@@ -189,10 +191,13 @@ QStringList TAnalyseBox::entries() const
 void TAnalyseBox::showAnalysis(int listTotal)
 {
     ListTotal = listTotal;
-    if (isVisible())
+    if (isVisible()) {
         FormShow(); // already open: show() would not run FormShow again
-    else
+    } else {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            setGeometry(KeepOnScreen(QRect(QPoint(817, 312), size()), screen->availableGeometry()));
         show();
+    }
     raise();
     activateWindow();
 }

@@ -4,6 +4,7 @@
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
 #include "ui/ListLinesModel.h"
+#include "ui/Placement.h"
 #include "ui/Theme.h"
 #include "ui/Velomira.h"
 
@@ -416,12 +417,8 @@ void TVerleden::placeOnScreen()
     // At its designed place, moved up or left only as far as a small screen
     // needs to show the buttons at the bottom.
     QRect place(QPoint(300, 249), size());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        place.moveBottom(std::min(place.bottom(), available.bottom()));
-        place.moveRight(std::min(place.right(), available.right()));
-        place.moveTopLeft(QPoint(std::max(place.left(), available.left()), std::max(place.top(), available.top())));
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        place = KeepOnScreen(place, screen->availableGeometry());
     setGeometry(place); // the client area, whatever frame a window manager adds
 }
 

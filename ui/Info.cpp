@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Info.h"
 
+#include "ui/Placement.h"
 #include "ui/Theme.h"
+
+#include <QDate>
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace ui {
 
+QString HelpHeading(const QString& version, QDate released)
+{
+    return QStringLiteral("Velomira36  -  versie %1 voor de Linux-desktop  (%2)")
+        .arg(version, released.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
 QStringList HelpText()
 {
     return {
-        QStringLiteral("Velomira36  -  versie 18.0 voor de Linux-desktop  (2025)"),
+        HelpHeading(QStringLiteral(VELOMIRA_VERSION), QDate::fromString(QStringLiteral(VELOMIRA_RELEASE_DATE), Qt::ISODate)),
         QString(),
         QStringLiteral(" -- START -- Kies een kaart:"),
         QStringLiteral("Kies in elk van de drie vakjes bovenaan een kaart met de muis, of typ het nummer van de kaart: het vakje vult de naam dan zelf aan. De nummers 1 tot en met 9 beginnen met een 0 (typ 0 en 5 voor 05) Boom). Kies daarna in het rechtervakje een van de 7 kaartspellen van elk 36 kaarten. Bij de Mystieke LeNormand en de Tarot van ISIS geven de kaarten extra hints: laat de muis even op een plaatje rusten. Met \"Rnd\" trekt het programma zelf drie verschillende kaarten."),
@@ -69,7 +78,9 @@ THelpInf::THelpInf(QWidget* parent)
     // Narrower than 441 so its scroll bar stays inside the window.
     Memo1->setGeometry(8, 8, 417, 425);
     Memo1->setReadOnly(true);
-    Memo1->setFocusPolicy(Qt::NoFocus);
+    // Not a tab stop, but a click gives it the keys, so Ctrl+C copies and PgUp/PgDn scroll.
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
@@ -87,11 +98,16 @@ void THelpInf::showCentredOn(const QWidget* owner)
     // Laying out the text costs the start of the program a few per cent; few starts open the help.
     if (Memo1->document()->isEmpty())
         Memo1->setPlainText(HelpText().join(u'\n'));
-    if (owner) {
+    const auto place = [&] {
         const QPoint centre = owner->frameGeometry().center();
-        move(centre.x() - width() / 2, centre.y() - height() / 2);
-    }
+        const QSize size = frameGeometry().size();
+        PlaceOnScreen(this, QPoint(centre.x() - size.width() / 2, centre.y() - size.height() / 2), owner);
+    };
+    if (owner)
+        place();
     show();
+    if (owner)
+        place(); // again, with the frame the window now has
     raise();
     activateWindow();
 }

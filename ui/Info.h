@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDate>
 #include <QStringList>
 #include <QWidget>
 
@@ -9,7 +10,12 @@ class QPushButton;
 
 namespace ui {
 
-/// The lines of the help text, shown unchanged.
+/// The first line of the help text: "Velomira36  -  versie 18.0 voor de
+/// Linux-desktop  (15.12.2026)".
+QString HelpHeading(const QString& version, QDate released);
+
+/// The lines of the help text, shown unchanged; the heading holds this
+/// build's version and release date.
 QStringList HelpText();
 
 /// The help window: a fixed, read-only text. Closing it hides it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MCard.h"
 
+#include "ui/Placement.h"
 #include "ui/Theme.h"
 
 #include <QKeyEvent>
@@ -37,11 +38,14 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 void TAboutBox::showWindow()
 {
-    if (!m_placed) {
+    const bool first = !m_placed;
+    if (first) {
         m_placed = true;
-        move(920, 436);
+        PlaceOnScreen(this, QPoint(920, 436), parentWidget());
     }
     show();
+    if (first)
+        PlaceOnScreen(this, pos(), parentWidget()); // again, with the frame the window now has
     raise();
     activateWindow();
 }
@@ -52,8 +56,8 @@ void TAboutBox::showMagicCard(const QImage& picture, const QString& name)
         MagicIcon->clear();
     } else {
         MagicIcon->setPixmap(QPixmap::fromImage(picture));
-        // The picture view takes the picture's size; centred, so narrow decks do not lean left.
-        MagicIcon->setGeometry((width() - picture.width()) / 2, 11, picture.width(), picture.height());
+        // The picture view takes the picture's size at its designed corner; the widest deck still fits.
+        MagicIcon->setGeometry(23, 11, picture.width(), picture.height());
     }
     lblMagic->setText(name);
 }

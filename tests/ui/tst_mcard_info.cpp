@@ -5,11 +5,17 @@
 #include "ui/Analyse.h"
 #include "ui/History.h"
 #include "ui/Info.h"
+#include "ui/Placement.h"
 #include "ui/MCard.h"
 #include "ui/Theme.h"
 #include "ui/Velomira36.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +76,11 @@ private slots:
         QTest::mouseClick(program->Form1->findChild<QPushButton*>(QStringLiteral("btMagicCard")), Qt::LeftButton);
         ui::TAboutBox* box = program->AboutBox;
         QVERIFY(box->isVisible());
-        QCOMPARE(box->pos(), QPoint(920, 436));
+        // At 920, 436, or as near to it as keeps the window on a smaller screen (800 wide here).
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(box->pos().y(), 436);
+        QCOMPARE(box->pos().x(), std::min(920, screen.right() + 1 - box->frameGeometry().width()));
+        QVERIFY(screen.contains(box->frameGeometry()));
         QCOMPARE(box->size(), QSize(139, 194));
         QCOMPARE(box->windowTitle(), QStringLiteral("Magic Card"));
         box->move(700, 300);
@@ -98,6 +108,90 @@ private slots:
         QCOMPARE(magicIcon()->size(), QSize(92, 148));
     }
 
+    // Every deck's Magic card stands at 23, 11 in its own size, above the name.
+    void magicCardPictureAtItsPlaceForEveryDeck()
+    {
+        program->show();
+        auto* deckBox = program->Form1->findChild<QComboBox*>(QStringLiteral("ComboBox4"));
+        for (int deck = 0; deck < 7; ++deck) {
+            deckBox->lineEdit()->selectAll();
+            QTest::keyClicks(deckBox->lineEdit(), deckBox->itemText(deck));
+            QCOMPARE(deckBox->currentIndex(), deck);
+            const catalogue::PictureSize size = catalogue::Decks[static_cast<size_t>(deck)].pictureSize;
+            QCOMPARE(magicIcon()->geometry(), QRect(23, 11, size.width, size.height));
+            QVERIFY(program->AboutBox->rect().contains(magicIcon()->geometry()));
+            QVERIFY(magicIcon()->geometry().bottom() < magicLabel()->geometry().top());
+        }
+    }
+
+    void keepOnScreenMovesTheLeastDistance_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 0, 1366, 768);
+        QTest::newRow("on the screen") << QRect(300, 100, 424, 561) << QRect(300, 100, 424, 561);
+        QTest::newRow("above") << QRect(17, -108, 433, 464) << QRect(17, 0, 433, 464);
+        QTest::newRow("below and right") << QRect(1300, 700, 139, 194) << QRect(1227, 574, 139, 194);
+        QTest::newRow("left") << QRect(-50, 100, 100, 100) << QRect(0, 100, 100, 100);
+        QTest::newRow("higher than the screen") << QRect(10, 50, 100, 900) << QRect(10, 0, 100, 900);
+    }
+    void keepOnScreenMovesTheLeastDistance()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QRect, expected);
+        QCOMPARE(ui::KeepOnScreen(window, QRect(0, 0, 1366, 768)), expected);
+        QCOMPARE(ui::KeepOnScreen(window.translated(1366, 0), QRect(1366, 0, 1366, 768)), expected.translated(1366, 0));
+    }
+
+    // Opened from the four-card view, the help window is centred on a low main window and
+    // then moved down just far enough to be wholly on the screen.
+    void helpWindowStaysOnTheScreen()
+    {
+        program->show();
+        QTest::keyClick(program->Form1, Qt::Key_Plus, Qt::KeypadModifier);
+        QVERIFY(program->Form1->fourCardView());
+        QTest::mouseClick(program->Form1->findChild<QPushButton*>(QStringLiteral("btHelp1")), Qt::LeftButton);
+        ui::THelpInf* help = program->help();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.contains(help->frameGeometry()));
+        QVERIFY(std::abs(help->frameGeometry().center().x() - program->Form1->frameGeometry().center().x()) <= 2);
+        QCOMPARE(help->frameGeometry().top(), screen.top());
+    }
+
+    // A click gives the help text the keys: PgDn scrolls and Ctrl+C copies.
+    void helpTextCanBeScrolledAndCopied()
+    {
+        program->show();
+        program->help()->showCentredOn(program->Form1);
+        auto* memo = program->help()->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        QCOMPARE(memo->focusPolicy(), Qt::ClickFocus); // not a tab stop
+        QApplication::setActiveWindow(program->help());
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(memo));
+        QCOMPARE(memo->verticalScrollBar()->value(), 0);
+        QTest::keyClick(memo, Qt::Key_PageDown);
+        QVERIFY(memo->verticalScrollBar()->value() > 0);
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), ui::HelpText().join(QLatin1Char('\n')));
+    }
+
+    // The heading gives this version and the date of its release, the one the AppStream metadata gives.
+    void helpHeadingAgreesWithTheReleaseMetadata()
+    {
+        QFile metainfo(QStringLiteral(VELOMIRA_METAINFO));
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        const QRegularExpressionMatch release =
+            QRegularExpression(QStringLiteral("<release version=\"([^\"]+)\" date=\"([^\"]+)\""))
+                .match(QString::fromUtf8(metainfo.readAll()));
+        QVERIFY(release.hasMatch());
+        const QDate date = QDate::fromString(release.captured(2), Qt::ISODate);
+        QVERIFY(date.isValid());
+        QCOMPARE(ui::HelpText().first(),
+                 QStringLiteral("Velomira36  -  versie %1 voor de Linux-desktop  (%2)")
+                     .arg(release.captured(1), date.toString(QStringLiteral("dd.MM.yyyy"))));
+    }
+
     void helpWindowHoldsEverySectionAndCloses()
     {
         program->show();
@@ -111,8 +205,7 @@ private slots:
         QVERIFY(memo->isReadOnly());
         const QString text = memo->toPlainText();
         QCOMPARE(text, ui::HelpText().join(QLatin1Char('\n')));
-        // The headings in their order; the first line carries the version.
-        QVERIFY(ui::HelpText().first().contains(QStringLiteral("18.0")));
+        // The headings in their order.
         qsizetype at = 0;
         for (const char* heading : {" -- START -- Kies een kaart:", "Bewaren", "Bewaren / Openen:", "Geschiedenis Lijst:",
                                     "Telling:", "Methode van optellen:", "Pruimenbloesem", "Afbeelding maken:",
