@@ -168,9 +168,11 @@ YearAnswer parseYearAnswer(const QString& answer)
     const QString trimmed = answer.trimmed();
     if (trimmed.isEmpty())
         return YearAnswer{YearAnswer::Kind::AllYears, QString()};
-    if (!allDigits(trimmed))
+    // Only the last two characters count: "'24" and "jaar 2024" both mean 24.
+    const QStringView lastTwo = QStringView(trimmed).last(qMin<qsizetype>(2, trimmed.size()));
+    if (!allDigits(lastTwo))
         return YearAnswer{YearAnswer::Kind::NotANumber, answer};
-    return YearAnswer{YearAnswer::Kind::Year, twoDigitYear(QStringView(trimmed).last(qMin<qsizetype>(2, trimmed.size())).toInt())};
+    return YearAnswer{YearAnswer::Kind::Year, twoDigitYear(lastTwo.toInt())};
 }
 
 YearStep stepYear(QStringView caption, int delta)

@@ -88,9 +88,10 @@ struct YearAnswer {
     QString year; // two digits for Kind::Year; the answer as typed for NotANumber
 };
 
-/// An empty or blank answer means all years; a number gives its last two
-/// digits, a one-digit number a leading zero (2024 gives "24", 5 gives "05");
-/// anything else is not a year.
+/// An empty or blank answer means all years; otherwise the year is the last
+/// two characters of the answer, a single digit with a leading zero (2024,
+/// "'24" and "jaar 2024" give "24", 5 gives "05"); when those are not digits
+/// the answer is not a year.
 YearAnswer parseYearAnswer(const QString& answer);
 
 struct YearStep {

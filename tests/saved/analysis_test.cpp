@@ -178,8 +178,9 @@ TEST(YearFilter, TypedYears)
     const Row rows[] = {
         {u"2024", Kind::Year, u"24"}, {u"24", Kind::Year, u"24"}, {u"5", Kind::Year, u"05"},
         {u"2000", Kind::Year, u"00"}, {u" 23 ", Kind::Year, u"23"}, {u"", Kind::AllYears, u""},
-        {u"   ", Kind::AllYears, u""}, {u"ab", Kind::NotANumber, u"ab"}, {u"x24", Kind::NotANumber, u"x24"},
-        {u"-5", Kind::NotANumber, u"-5"}, {u"2\u00B2", Kind::NotANumber, u"2\u00B2"},
+        {u"   ", Kind::AllYears, u""}, {u"ab", Kind::NotANumber, u"ab"}, {u"x24", Kind::Year, u"24"},
+        {u"'24", Kind::Year, u"24"}, {u"jaar 2024", Kind::Year, u"24"}, {u"2024a", Kind::NotANumber, u"2024a"},
+        {u"-5", Kind::NotANumber, u"-5"}, {u"2\u00B2", Kind::NotANumber, u"2\u00B2"}, {u"x", Kind::NotANumber, u"x"},
     };
     for (const Row& r : rows) {
         const YearAnswer a = parseYearAnswer(u16(r.answer));

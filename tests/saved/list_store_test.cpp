@@ -273,8 +273,9 @@ TEST_F(StoreTest, OnlyRegularFilesAreReadOrReplaced)
         const SaveOutcome saved = s.save(QString::fromLatin1(A));
         EXPECT_TRUE(says(saved.error)) << r.name << ": " << (saved.error ? saved.error->message().toStdString() : "");
         EXPECT_EQ(saved.lineSaved, !isList) << r.name;
-        if (!isList)
+        if (!isList) {
             EXPECT_TRUE(says(s.restore().error)) << r.name;
+        }
 
         struct stat after {};
         ASSERT_EQ(::lstat(QFile::encodeName(strange).constData(), &after), 0);

@@ -301,6 +301,9 @@ private slots:
                                              << "Aantal Lenormand Vragen: 7" << 3;
         QTest::newRow("another option keeps the year")
             << QStringList{u"ask 23"_s, u"rbToon"_s, u"rbSort"_s} << "23" << "Aantal Lenormand Vragen: 1" << 1;
+        // Only the last two characters of the answer count.
+        QTest::newRow("'23") << QStringList{u"ask '23"_s} << "23" << "Aantal Lenormand Vragen: 1" << 1;
+        QTest::newRow("jaar 2023") << QStringList{u"ask jaar 2023"_s} << "23" << "Aantal Lenormand Vragen: 1" << 1;
         QTest::newRow("a year after a reset") << QStringList{u"ask 10"_s, u"btReset"_s, u"ask 23"_s} << "23"
                                               << "Aantal Lenormand Vragen: 1" << 1;
     }
