@@ -235,7 +235,8 @@ bool isWrittenForm(QByteArrayView bytes)
 
 EncodedText appendLine(const QByteArray& fileBytes, const QString& line)
 {
-    if (!isWrittenForm(fileBytes))
+    // A first line goes the long way too: in a Windows-1252 list it must not begin with the UTF-8 mark.
+    if (!isWrittenForm(fileBytes) || listBytes(fileBytes).text.isEmpty())
         return ListLines::fromFileBytes(fileBytes).written(ListChange{{}, -1, {}, {line}});
     const EncodedText added = encodeAs(listBytes(fileBytes).encoding, line);
     EncodedText out;

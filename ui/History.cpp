@@ -246,7 +246,8 @@ void TVerleden::buildControls()
             RadioDecksClick(id);
     });
 
-    const QFont bold = PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
+    // The "MS Sans Serif" look-alike has no bold face and is not emboldened; Tahoma's is close.
+    const QFont bold = PixelFont(QStringLiteral("Tahoma"), 13, true);
     // Both labels grow with their text, which soon outgrows the width of the start caption.
     lbAantal = new QLabel(QStringLiteral("Aantal Vragen: "), this);
     place(lbAantal, "lbAantal", 100, 66, 225, 16);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saved_fixture.h"
 
+#include "ui/Theme.h"
+
 #include "saved/list_file.h"
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
@@ -10,6 +12,9 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -60,6 +65,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { ui::LoadFonts(); } // the fonts the program draws with
     void init()
     {
         s = std::make_unique<SavedFixture>();
@@ -88,6 +94,22 @@ private slots:
         QCOMPARE(s->child<QPushButton>(h(), "btAnaliese")->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(deckItem(5)->text(), QStringLiteral("Lady Lorelei"));
         QVERIFY(deckItem(7)->isChecked());
+        // Bold as drawn, not only as asked for: a face without a bold weight draws
+        // bold text exactly as it draws plain text.
+        for (const char* name : {"lbAantal", "lbZoek"}) {
+            QFont font = s->child<QLabel>(h(), name)->font();
+            QCOMPARE(QFontInfo(font).pixelSize(), 13);
+            QImage image(140, 40, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.drawText(2, 15, QStringLiteral("Aantal Vragen"));
+            font.setBold(false);
+            painter.setFont(font);
+            painter.drawText(2, 35, QStringLiteral("Aantal Vragen"));
+            painter.end();
+            QVERIFY2(image.copy(0, 0, 140, 20) != image.copy(0, 20, 140, 20), name);
+        }
     }
 
     void openingShowsTheWholeFile_data()
