@@ -47,7 +47,7 @@ void RawDeckSwitchDecompress(benchmark::State& state)
     for (auto _ : state) {
         for (int id : loadsPerDeck[i]) {
             const auto data = catalogue::cardPictureData(id);
-            const auto size = catalogue::Decks[static_cast<size_t>((id - 1) / catalogue::CardCount)].pictureSize;
+            const auto size = catalogue::pictureSize(id);
             tjDecompress2(handle, data.data(), static_cast<unsigned long>(data.size()), buffer.data(), size.width, 0,
                           size.height, TJPF_RGB, TJFLAG_ACCURATEDCT);
             benchmark::DoNotOptimize(buffer.data());

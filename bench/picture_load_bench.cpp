@@ -30,7 +30,7 @@ void RawDecompressAll(benchmark::State& state)
     for (auto _ : state) {
         for (int id = 1; id <= catalogue::ImageCount; ++id) {
             const auto data = catalogue::cardPictureData(id);
-            const auto size = catalogue::Decks[(id - 1) / catalogue::CardCount].pictureSize;
+            const auto size = catalogue::pictureSize(id);
             tjDecompress2(handle, data.data(), static_cast<unsigned long>(data.size()), buffer.data(), size.width, 0,
                           size.height, TJPF_RGB, TJFLAG_ACCURATEDCT);
             benchmark::DoNotOptimize(buffer.data());

@@ -428,6 +428,14 @@ const std::array<Deck, DeckCount> Decks{{
     {"Petit Cartomancien", &PetitNames, &PetitNames, nullptr, {92, 147}},
 }};
 
+PictureSize pictureSize(int id)
+{
+    constexpr int NarrowSword = imageId(5, 28);
+    if (id == NarrowSword)
+        return PictureSize{85, 147};
+    return Decks[static_cast<size_t>((id - 1) / CardCount)].pictureSize;
+}
+
 DeckLists BuildDeckLists()
 {
     DeckLists lists;

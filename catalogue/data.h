@@ -69,6 +69,11 @@ struct Deck {
 
 extern const std::array<Deck, DeckCount> Decks;
 
+/// The pixel size of picture imageId (1..252): its deck's, except Lady
+/// Lorelei's "28) Zwaard", cut narrower to 85 × 147 as the deck's sword
+/// card traditionally is.
+PictureSize pictureSize(int id);
+
 constexpr int deckOffset(int deckIndex) { return deckIndex * CardCount; }
 constexpr int imageId(int deckIndex, int card) { return deckOffset(deckIndex) + card; }
 

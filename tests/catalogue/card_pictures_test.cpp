@@ -93,7 +93,7 @@ TEST(CardPictures, EachIsASmallBaselineColourJfifOfItsDecksSize)
         EXPECT_EQ(header->frameMarker, 0xC0) << "not baseline";
         EXPECT_EQ(header->precision, 8);
         EXPECT_EQ(header->components, 3);
-        const PictureSize expected = Decks[static_cast<size_t>((id - 1) / CardCount)].pictureSize;
+        const PictureSize expected = pictureSize(id);
         EXPECT_EQ(header->width, expected.width);
         EXPECT_EQ(header->height, expected.height);
     }

@@ -26,10 +26,20 @@ TEST(PictureLoader, EveryIdDecodesToItsDecksSize)
     PictureDecoder decoder;
     for (int id = 1; id <= ImageCount; ++id) {
         const QImage image = loadCardImage(decoder, id);
-        const PictureSize size = Decks[(id - 1) / CardCount].pictureSize;
+        const PictureSize size = pictureSize(id);
         ASSERT_FALSE(image.isNull()) << "id " << id;
         EXPECT_EQ(image.width(), size.width) << "id " << id;
         EXPECT_EQ(image.height(), size.height) << "id " << id;
+    }
+}
+
+TEST(PictureLoader, LadyLoreleiHasOneNarrowerCard)
+{
+    // "28) Zwaard" is 85 x 147; the other 35 are the deck's 88 x 147.
+    PictureDecoder decoder;
+    for (int card = 1; card <= CardCount; ++card) {
+        const QImage image = loadCardImage(decoder, imageId(5, card));
+        EXPECT_EQ(image.size(), card == 28 ? QSize(85, 147) : QSize(88, 147)) << "card " << card;
     }
 }
 

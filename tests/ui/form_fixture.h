@@ -22,7 +22,7 @@ struct FormFixture {
 
     static QImage picture(int imageId)
     {
-        const catalogue::PictureSize size = catalogue::Decks[static_cast<size_t>((imageId - 1) / 36)].pictureSize;
+        const catalogue::PictureSize size = catalogue::pictureSize(imageId);
         QImage image(size.width, size.height, QImage::Format_RGB888);
         image.fill(QColor(imageId, 40, 200));
         return image;

@@ -12,7 +12,7 @@ namespace cardgen {
 QImage paintCard(int deck, int card)
 {
     const CardContent content = cardContent(deck, card);
-    const catalogue::PictureSize size = catalogue::Decks[static_cast<size_t>(deck)].pictureSize;
+    const catalogue::PictureSize size = catalogue::pictureSize(catalogue::imageId(deck, card));
     QImage image(size.width, size.height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
