@@ -25,6 +25,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     MagicIcon = new QLabel(this);
     MagicIcon->setObjectName(QStringLiteral("MagicIcon"));
     MagicIcon->setGeometry(23, 11, 92, 153);
+    MagicIcon->setAccessibleName(QStringLiteral("Magic Card"));
 
     lblMagic = new QLabel(QStringLiteral("Kaart"), this);
     lblMagic->setObjectName(QStringLiteral("lblMagic"));
@@ -60,6 +61,7 @@ void TAboutBox::showMagicCard(const QImage& picture, const QString& name)
         MagicIcon->setGeometry(23, 11, picture.width(), picture.height());
     }
     lblMagic->setText(name);
+    MagicIcon->setAccessibleName(QStringLiteral("Magic Card: ") + name);
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event)

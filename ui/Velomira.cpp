@@ -197,13 +197,20 @@ void TForm1::ShowChosenCard(int n)
     CountLayout();
 }
 
+void TForm1::setCaption(int p, const QString& text)
+{
+    label(p)->setText(text);
+    // A screen reader names the picture by what the caption under it says.
+    image(p)->setAccessibleName(QStringLiteral("Positie %1: %2").arg(p).arg(text));
+}
+
 void TForm1::setPosition(int p, int card)
 {
     const int deck = deckIndex();
     if (deck < 0)
         return;
     const catalogue::Deck& d = catalogue::Decks[static_cast<size_t>(deck)];
-    label(p)->setText(CardText(*d.captionTable, card));
+    setCaption(p, CardText(*d.captionTable, card));
     image(p)->setToolTip(d.hintTable ? CardText(*d.hintTable, card) : QString());
 }
 
@@ -348,7 +355,7 @@ void TForm1::ShowCardNameLabels()
         return;
     const QColor text = palette().color(QPalette::WindowText);
     for (int p = 1; p <= 10; ++p) {
-        label(p)->setText(CardText(catalogue::LenormandNames, LayoutCards[p]));
+        setCaption(p, CardText(catalogue::LenormandNames, LayoutCards[p]));
         QPalette palette = label(p)->palette();
         palette.setColor(QPalette::WindowText, text);
         label(p)->setPalette(palette);
@@ -360,7 +367,7 @@ void TForm1::ShowIsisLabels()
     const bool tarot = cbIsis->isChecked();
     const QColor colour = tarot ? Blue : palette().color(QPalette::WindowText);
     for (int p = 1; p <= 10; ++p) {
-        label(p)->setText(CardText(tarot ? catalogue::IsisTarotNames : catalogue::IsisNames, LayoutCards[p]));
+        setCaption(p, CardText(tarot ? catalogue::IsisTarotNames : catalogue::IsisNames, LayoutCards[p]));
         QPalette palette = label(p)->palette();
         palette.setColor(QPalette::WindowText, colour);
         label(p)->setPalette(palette);
@@ -380,7 +387,7 @@ void TForm1::ShowKeywordLabels()
         DrawKeywords();
         const int card = LayoutCards[p];
         if (card >= 1 && card <= catalogue::CardCount)
-            label(p)->setText(CatalogueText(catalogue::CardKeywords.at(card, DrawnKeywords[static_cast<size_t>(card - 1)])));
+            setCaption(p, CatalogueText(catalogue::CardKeywords.at(card, DrawnKeywords[static_cast<size_t>(card - 1)])));
     }
     for (int p = 1; p <= 10; ++p) {
         QPalette palette = label(p)->palette();

@@ -173,6 +173,7 @@ private:
 
     void buildControls();
     void setPosition(int p, int card);
+    void setCaption(int p, const QString& text);
     void DrawKeywords();
     CardComboBox* cardBox(int n) const { return m_cardBoxes[static_cast<size_t>(n - 1)]; }
     CardView* image(int p) const { return m_images[static_cast<size_t>(p - 1)]; }

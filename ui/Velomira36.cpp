@@ -7,6 +7,8 @@
 #include "ui/MCard.h"
 #include "ui/Theme.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QStyleFactory>
 
@@ -14,6 +16,12 @@ namespace ui {
 
 void PrepareApplication()
 {
+    // The card pictures are pictures to a screen reader, named by their captions.
+    QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
+        if (className == QLatin1String("ui::CardView") && object && object->isWidgetType())
+            return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+        return nullptr;
+    });
     QApplication::setApplicationName(QStringLiteral("Velomira36"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     LoadFonts();

@@ -94,6 +94,7 @@ void TForm1::buildControls()
         auto* view = new CardView(this);
         view->setObjectName(QStringLiteral("Image%1").arg(p));
         view->setGeometry(QRect(imagePlaces[p - 1], QSize(98, 144)));
+        view->setAccessibleName(QStringLiteral("Positie %1").arg(p));
         m_images[static_cast<size_t>(p - 1)] = view;
         auto* caption = new QLabel(this);
         caption->setObjectName(QStringLiteral("Label%1").arg(p));
@@ -157,6 +158,9 @@ void TForm1::buildControls()
     RadioGroup2 = new QGroupBox(QStringLiteral("Bloesem Get.: 0"), this);
     place(RadioGroup2, "RadioGroup2", 333, 442, 114, 130);
     RadioGroup2->setAutoFillBackground(true);
+    RadioGroup2->setAccessibleName(QStringLiteral("Bloesemgetal"));
+    RadioGroup2->setAccessibleDescription(
+        QStringLiteral("Een getal uit de tijd (pruimenbloesem) of een eigen getal, opgeteld bij elke som"));
     m_blossomItems = new QButtonGroup(this);
     const QString items[6] = {QStringLiteral("Toekomst"),   QStringLiteral("Jaarkaart"),  QStringLiteral("Maandkrt "),
                               QStringLiteral("Velomira "),  QStringLiteral("-- Geen --"), QStringLiteral("Getal:")};
@@ -188,6 +192,8 @@ void TForm1::buildControls()
     edGetal->setText(QStringLiteral("0"));
     m_acceptedOwnText = edGetal->text();
     edGetal->setToolTip(QStringLiteral("Eigen getal wordt extra aan de optelling toegevoegd."));
+    edGetal->setAccessibleName(QStringLiteral("Eigen getal"));
+    edGetal->setAccessibleDescription(edGetal->toolTip());
     edGetal->setFocusPolicy(Qt::ClickFocus);
     edGetal->setTextMargins(0, 0, 0, 0);
     connect(edGetal, &QLineEdit::textChanged, this, &TForm1::edGetalChange);

@@ -9,6 +9,7 @@
 #include "ui/Velomira36.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +27,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -102,8 +105,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        ui::LoadFonts();
+        ui::PrepareApplication(); // the style, the fonts and the accessibility of the card pictures
     }
 
     void init()
@@ -511,6 +513,29 @@ private slots:
         QTRY_VERIFY(!box(n)->view()->isVisible());
         QVERIFY(program->AboutBox->isVisible());
         QCOMPARE(box(n)->currentIndex(), before);
+    }
+
+    // A screen reader names each picture by its position and the caption under it.
+    void picturesAreNamedByTheirCaptions()
+    {
+        showForm();
+        chooseExample();
+        const QStringList expected{u"Positie 1: 05) Boom"_s,     u"Positie 2: 12) Vogels"_s,  u"Positie 3: 30) Lelie"_s,
+                                   u"Positie 4: 11) Roede"_s,    u"Positie 5: 17) Ooievaar"_s, u"Positie 6: 06) Wolken"_s,
+                                   u"Positie 7: 05) Boom"_s,     u"Positie 8: 23) Muizen"_s,  u"Positie 9: 11) Roede"_s,
+                                   u"Positie 10: 34) Vissen"_s};
+        for (int p = 1; p <= 10; ++p) {
+            QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(child(QStringLiteral("Image%1").arg(p)));
+            QVERIFY(picture);
+            QCOMPARE(picture->role(), QAccessible::Graphic);
+            QCOMPARE(picture->text(QAccessible::Name), expected[p - 1]);
+        }
+        button("btTrefwoord")->click(); // keywords under the pictures: the names follow
+        for (int p = 1; p <= 10; ++p) {
+            const QString caption = child<QLabel>(QStringLiteral("Label%1").arg(p))->text();
+            QCOMPARE(QAccessible::queryAccessibleInterface(child(QStringLiteral("Image%1").arg(p)))->text(QAccessible::Name),
+                     QStringLiteral("Positie %1: %2").arg(p).arg(caption));
+        }
     }
 
     void closingDeletesOnlyItsOwnBackup_data()

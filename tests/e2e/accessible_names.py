@@ -1,0 +1,78 @@
+"""Reads the accessible names of the program's card pictures through AT-SPI, as a
+screen reader does, and checks them against the layout text the program copies.
+
+usage: accessible_names.py LAYOUT-TEXT-FILE [magic]
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def find_app(name, timeout=15.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def names_of(node, found):
+    try:
+        name, role = node.name, node.getRoleName()
+    except Exception:
+        return
+    found.append((role, name))
+    for child in node:
+        if child is not None:
+            names_of(child, found)
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+app = find_app("Velomira36")
+if app is None:
+    fail("the program is not on the accessibility bus")
+found = []
+names_of(app, found)
+
+captions = {}
+for role, name in found:
+    if name.startswith("Positie ") and ": " in name:
+        number, caption = name[len("Positie "):].split(": ", 1)
+        if role != "image":
+            fail(f"position {number} is a {role}, not an image")
+        captions[int(number)] = caption
+if sorted(captions) != list(range(1, 11)):
+    fail(f"named positions: {sorted(captions)}")
+
+with open(sys.argv[1], encoding="utf-8", newline="") as f:
+    lines = f.read().split("\r")
+c = captions
+expected = [
+    f"{c[1]} + {c[2]} + {c[3]} = {c[4]}",
+    f"{c[5]} - {c[6]} - {c[7]}",
+    f"{c[8]} - {c[9]}",
+    f"{c[10]}",
+]
+if lines[1:5] != expected:
+    fail(f"names {expected} do not match the layout text {lines[1:5]}")
+passed = 1
+
+roles = dict((name, role) for role, name in found)
+if roles.get("Bloesemgetal") is None or roles.get("Eigen getal") != "text":
+    fail("the blossom group or the own-number field has no name that says what it is")
+passed += 1
+
+if len(sys.argv) > 2:
+    magic = [name for _, name in found if name.startswith("Magic Card: ")]
+    mc_line = [line for line in lines if line.startswith("MC = ")]
+    if not mc_line or magic != ["Magic Card: " + mc_line[0][len("MC = "):]]:
+        fail(f"Magic card picture named {magic}, layout text says {mc_line}")
+    passed += 1
+print(passed)

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A screen reader follows a layout: through AT-SPI, on a private D-Bus session,
+# the ten card pictures are named by their positions and captions, as the layout
+# text has them, and so are the Magic card, the blossom group and the own number.
+if [ -z "${VELOMIRA_PRIVATE_BUS:-}" ]; then
+  VELOMIRA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+fi
+source "$(dirname "$0")/lib.sh"
+command -v xclip >/dev/null || fail "xclip is not installed"
+[ -x /usr/libexec/at-spi-bus-launcher ] || fail "at-spi2-core is not installed"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
+
+start_xvfb
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORKDIR/bus.log" 2>&1 &
+BUS_PID=$!
+trap 'kill $BUS_PID 2>/dev/null; cleanup' EXIT
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_program
+eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+
+copy_layout() {
+  xdotool mousemove --sync $((X + 55)) $((Y + 586)) click 1 # "Kopieer txt"
+  wait_for sh -c "xclip -selection clipboard -o >'$WORKDIR/layout.txt' 2>/dev/null && grep -q ' = ' '$WORKDIR/layout.txt'" ||
+    fail "no layout text on the clipboard"
+}
+
+copy_layout
+passed=$(/usr/bin/python3 "$(dirname "$0")/accessible_names.py" "$WORKDIR/layout.txt") || exit 1
+
+# Another layout, and the Magic card window shown: the names follow.
+xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+xdotool mousemove --sync $((X + 54)) $((Y + 454)) click 1 # "Rnd"
+xdotool key space
+wait_for sh -c "xdotool search --onlyvisible --name '^Magic Card$' >/dev/null" || fail "no Magic card window"
+copy_layout
+more=$(/usr/bin/python3 "$(dirname "$0")/accessible_names.py" "$WORKDIR/layout.txt" magic) || exit 1
+echo "$((passed + more)) passed, 0 failed"
