@@ -51,15 +51,18 @@ fuzz: deps
 			-max_total_time=$(FUZZ_SECONDS) -artifact_prefix=out/fuzz/crashes/$$t- -print_final_stats=1 || exit 1; \
 	done
 
-# Draws the 252 card pictures anew into catalogue/pictures (committed assets).
+# Draws the 252 card pictures anew into catalogue/pictures, and at twice the size
+# into catalogue/pictures2x (committed assets).
 cards: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/velomira-cardgen pictures catalogue/pictures
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/velomira-cardgen pictures catalogue/pictures2x 2
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# One PNG with every card, a row per deck.
+# One PNG with every card, a row per deck; PICTURES=catalogue/pictures2x for the sharp set.
+PICTURES ?= catalogue/pictures
 contact-sheet: build
 	@mkdir -p out
-	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/velomira-cardgen contact-sheet catalogue/pictures out/contact-sheet.png
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/velomira-cardgen contact-sheet $(PICTURES) out/contact-sheet.png
 	@echo "wrote out/contact-sheet.png"
 
 # The Debian package, with its dependencies read from the binary; written into $(BUILD).

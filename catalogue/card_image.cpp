@@ -21,4 +21,11 @@ QImage loadCardImage(PictureDecoder& decoder, int imageId)
     return decodeImage(decoder, cardPictureData(imageId));
 }
 
+QImage loadCardImage2x(PictureDecoder& decoder, int imageId)
+{
+    QImage image = decodeImage(decoder, cardPictureData2x(imageId));
+    image.setDevicePixelRatio(2.0);
+    return image;
+}
+
 } // namespace catalogue

@@ -15,4 +15,8 @@ QImage decodeImage(PictureDecoder& decoder, std::span<const unsigned char> jpeg)
 /// The card picture with this id (1..252); a null image for an unknown id or bad data.
 QImage loadCardImage(PictureDecoder& decoder, int imageId);
 
+/// The same picture drawn at twice the size, with a device pixel ratio of 2:
+/// it lays out at the size of the one above and shows twice as sharp.
+QImage loadCardImage2x(PictureDecoder& decoder, int imageId);
+
 } // namespace catalogue

@@ -52,7 +52,8 @@ const QImage& CardView::picture() const
 QRect CardView::pictureRect() const
 {
     const QImage& shown = picture();
-    return shown.isNull() ? QRect() : FitPicture(shown.size(), size());
+    // Laid out in its size on the screen, whatever its device pixel ratio.
+    return shown.isNull() ? QRect() : FitPicture(shown.deviceIndependentSize().toSize(), size());
 }
 
 void CardView::paintEvent(QPaintEvent*)

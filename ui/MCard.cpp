@@ -58,7 +58,7 @@ void TAboutBox::showMagicCard(const QImage& picture, const QString& name)
     } else {
         MagicIcon->setPixmap(QPixmap::fromImage(picture));
         // The picture view takes the picture's size at its designed corner; the widest deck still fits.
-        MagicIcon->setGeometry(23, 11, picture.width(), picture.height());
+        MagicIcon->setGeometry(QRect(QPoint(23, 11), picture.deviceIndependentSize().toSize()));
     }
     lblMagic->setText(name);
     MagicIcon->setAccessibleName(QStringLiteral("Magic Card: ") + name);

@@ -45,6 +45,7 @@ FormServices DefaultFormServices()
     auto decoder = std::make_shared<catalogue::PictureDecoder>();
     FormServices services;
     services.loadImage = [decoder](int imageId) { return catalogue::loadCardImage(*decoder, imageId); };
+    services.loadImage2x = [decoder](int imageId) { return catalogue::loadCardImage2x(*decoder, imageId); };
     services.hasImage = [decoder](int imageId) {
         return decoder->readSize(catalogue::cardPictureData(imageId)).has_value();
     };
@@ -126,15 +127,18 @@ void TForm1::btRndClick()
 CardView::PictureSource TForm1::LoadCardPicture(int cardNumber)
 {
     const int id = cardNumber + DeckOffset;
+    // On a screen of two device pixels to a pixel, the picture drawn at twice the size: as large, but sharp.
+    const auto& load = devicePixelRatioF() > 1.0 && m_services.loadImage2x ? m_services.loadImage2x
+                                                                           : m_services.loadImage;
     if (m_services.hasImage) {
         if (!m_services.hasImage(id)) {
             m_services.showMessage(MissingPicture);
             return {};
         }
         // A count replaces most pictures several times over before any is shown.
-        return [load = m_services.loadImage, id] { return load(id); };
+        return [load, id] { return load(id); };
     }
-    QImage picture = m_services.loadImage(id);
+    QImage picture = load(id);
     if (picture.isNull()) {
         m_services.showMessage(MissingPicture);
         return {};

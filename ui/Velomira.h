@@ -52,6 +52,9 @@ QString UnstorableMessage(const QString& characters);
 /// What the main window takes from the world outside it; tests replace each part.
 struct FormServices {
     std::function<QImage(int imageId)> loadImage;      // null image: no such picture
+    /// The picture drawn at twice the size (device pixel ratio 2), for a
+    /// window on a screen with more than one device pixel to a pixel; empty: none.
+    std::function<QImage(int imageId)> loadImage2x;
     /// When set, pictures are checked at once but decoded only when first shown.
     std::function<bool(int imageId)> hasImage;
     std::function<void(const QString& text)> showMessage; // a plain modal message

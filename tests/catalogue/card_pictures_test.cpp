@@ -80,22 +80,39 @@ size_t frameOffset(const std::vector<unsigned char>& d)
 
 } // namespace
 
-TEST(CardPictures, EachIsASmallBaselineColourJfifOfItsDecksSize)
+// Each set: the pictures as the program shows them, and twice the size for
+// screens with two device pixels to a pixel.
+struct PictureSet {
+    const char* name;
+    std::span<const unsigned char> (*data)(int imageId);
+    int scale;
+    size_t maxBytes;
+};
+const PictureSet Sets[] = {
+    {"1x", cardPictureData, 1, MaxPictureBytes},
+    {"2x", cardPictureData2x, 2, 45000},
+};
+
+TEST(CardPictures, EachIsASmallBaselineColourJfifOfItsSize)
 {
-    for (int id = 1; id <= ImageCount; ++id) {
-        SCOPED_TRACE("picture " + std::to_string(id));
-        const auto data = cardPictureData(id);
-        ASSERT_FALSE(data.empty());
-        EXPECT_LE(data.size(), MaxPictureBytes);
-        const auto header = readHeader(data);
-        ASSERT_TRUE(header.has_value());
-        EXPECT_TRUE(header->jfif);
-        EXPECT_EQ(header->frameMarker, 0xC0) << "not baseline";
-        EXPECT_EQ(header->precision, 8);
-        EXPECT_EQ(header->components, 3);
-        const PictureSize expected = pictureSize(id);
-        EXPECT_EQ(header->width, expected.width);
-        EXPECT_EQ(header->height, expected.height);
+    for (const PictureSet& set : Sets) {
+        for (int id = 1; id <= ImageCount; ++id) {
+            SCOPED_TRACE(std::string(set.name) + " picture " + std::to_string(id));
+            const auto data = set.data(id);
+            ASSERT_FALSE(data.empty());
+            EXPECT_LE(data.size(), set.maxBytes);
+            const auto header = readHeader(data);
+            ASSERT_TRUE(header.has_value());
+            EXPECT_TRUE(header->jfif);
+            EXPECT_EQ(header->frameMarker, 0xC0) << "not baseline";
+            EXPECT_EQ(header->precision, 8);
+            EXPECT_EQ(header->components, 3);
+            const PictureSize expected = pictureSize(id);
+            EXPECT_EQ(header->width, expected.width * set.scale);
+            EXPECT_EQ(header->height, expected.height * set.scale);
+        }
+        EXPECT_TRUE(set.data(0).empty());
+        EXPECT_TRUE(set.data(ImageCount + 1).empty());
     }
 }
 
@@ -105,6 +122,9 @@ TEST(CardPictures, NoTwoAreTheSame)
     for (int id = 1; id <= ImageCount; ++id) {
         const auto [at, inserted] = firstWith.emplace(bytesOf(id), id);
         EXPECT_TRUE(inserted) << "picture " << id << " equals picture " << at->second;
+        const auto sharp = cardPictureData2x(id);
+        const auto [at2, inserted2] = firstWith.emplace(std::vector<unsigned char>(sharp.begin(), sharp.end()), id);
+        EXPECT_TRUE(inserted2) << "2x picture " << id << " equals picture " << at2->second;
     }
 }
 

@@ -5,7 +5,8 @@
 
 namespace cardgen {
 
-/// The picture of card 1..36 of deck 0..6, at its deck's pixel size. Needs the fonts loaded.
-QImage paintCard(int deck, int card);
+/// The picture of card 1..36 of deck 0..6, at its pixel size times scale
+/// (1, or 2 for screens with two device pixels to a pixel). Needs the fonts loaded.
+QImage paintCard(int deck, int card, int scale = 1);
 
 } // namespace cardgen

@@ -29,10 +29,24 @@ QString pictureFile(const QString& dir, int imageId)
 
 bool writeContactSheet(const QString& pictureDir, const QString& outPng, QString* error)
 {
+    // Room for the largest picture of the folder, whichever set it holds.
     int cellW = 0, cellH = 0;
-    for (const catalogue::Deck& deck : catalogue::Decks) {
-        cellW = std::max(cellW, deck.pictureSize.width);
-        cellH = std::max(cellH, deck.pictureSize.height);
+    catalogue::PictureDecoder sizer;
+    for (int id = 1; id <= catalogue::ImageCount; ++id) {
+        QFile file(pictureFile(pictureDir, id));
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("cannot read %1").arg(file.fileName());
+            return false;
+        }
+        const QByteArray data = file.readAll();
+        const auto size = sizer.readSize(
+            std::span(reinterpret_cast<const unsigned char*>(data.constData()), static_cast<size_t>(data.size())));
+        if (!size) {
+            *error = QStringLiteral("%1 is not a readable JPEG").arg(file.fileName());
+            return false;
+        }
+        cellW = std::max(cellW, size->width);
+        cellH = std::max(cellH, size->height);
     }
     const int width = LabelWidth + catalogue::CardCount * (cellW + Gap) + Gap;
     const int height = HeaderHeight + catalogue::DeckCount * (cellH + Gap) + Gap;

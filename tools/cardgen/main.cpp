@@ -18,8 +18,9 @@
 
 namespace {
 
-// The largest picture the program accepts.
+// The largest picture the program accepts, of each set.
 constexpr std::size_t MaxPictureBytes = 18501;
+constexpr std::size_t MaxPictureBytes2x = 45000;
 constexpr int StartQuality = 95;
 constexpr int MinQuality = 60;
 
@@ -42,8 +43,9 @@ bool writeIfChanged(const QString& path, const std::vector<unsigned char>& bytes
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(wanted) == wanted.size();
 }
 
-int writePictures(const QString& dirPath)
+int writePictures(const QString& dirPath, int scale)
 {
+    const std::size_t maxBytes = scale == 1 ? MaxPictureBytes : MaxPictureBytes2x;
     QString error;
     if (!cardgen::loadFonts(&error)) {
         fail(error);
@@ -57,15 +59,15 @@ int writePictures(const QString& dirPath)
     cardgen::JpegEncoder encoder;
     std::set<std::vector<unsigned char>> seen;
     int written = 0, lowQ = 100, highQ = 0;
-    std::size_t smallest = MaxPictureBytes, largest = 0;
+    std::size_t smallest = maxBytes, largest = 0;
     for (int deck = 0; deck < catalogue::DeckCount; ++deck) {
         for (int card = 1; card <= catalogue::CardCount; ++card) {
             const int id = catalogue::imageId(deck, card);
             const QString path = dir.filePath(QStringLiteral("%1.jpg").arg(id, 3, 10, QLatin1Char('0')));
-            const auto jpeg = encoder.encodeWithin(cardgen::paintCard(deck, card), MaxPictureBytes, StartQuality,
+            const auto jpeg = encoder.encodeWithin(cardgen::paintCard(deck, card, scale), maxBytes, StartQuality,
                                                    MinQuality);
             if (!jpeg) {
-                fail(QStringLiteral("picture %1 does not fit in %2 bytes").arg(id).arg(MaxPictureBytes));
+                fail(QStringLiteral("picture %1 does not fit in %2 bytes").arg(id).arg(maxBytes));
                 return 1;
             }
             if (!seen.insert(jpeg->bytes).second) {
@@ -125,7 +127,7 @@ int writeIcons(const QString& dirPath)
 
 int usage()
 {
-    std::fputs("usage: velomira-cardgen pictures DIR\n"
+    std::fputs("usage: velomira-cardgen pictures DIR [2]\n"
                "       velomira-cardgen contact-sheet DIR OUT.png\n"
                "       velomira-cardgen icon DIR\n",
                stderr);
@@ -142,7 +144,9 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     try {
         if (args.size() == 3 && args[1] == QLatin1String("pictures"))
-            return writePictures(args[2]);
+            return writePictures(args[2], 1);
+        if (args.size() == 4 && args[1] == QLatin1String("pictures") && args[3] == QLatin1String("2"))
+            return writePictures(args[2], 2);
         if (args.size() == 4 && args[1] == QLatin1String("contact-sheet"))
             return writeSheet(args[2], args[3]);
         if (args.size() == 3 && args[1] == QLatin1String("icon"))
