@@ -1,22 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Process start to the first painted main window, against an empty Qt Widgets
+// window started the same way: offscreen, on a private Xvfb, and on that Xvfb
+// at a scale factor of 2 (what a 200 % desktop gives).
 #include "bench/ratio_reporter.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 extern char** environ;
 
 namespace {
 
-// Start to end of one process; it ends right after its first painted window.
-void RunProcess(benchmark::State& state, const char* path)
+std::string g_display; // ":N" of the private Xvfb, empty when it could not start
+pid_t g_xvfb = 0;
+
+// The environment of this process with some variables set and others removed.
+std::vector<std::string> environmentWith(const std::vector<std::string>& set, const std::vector<std::string>& unset)
 {
+    std::vector<std::string> out;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('='));
+        bool drop = false;
+        for (const std::string& s : set)
+            drop = drop || s.substr(0, s.find('=')) == name;
+        for (const std::string& u : unset)
+            drop = drop || u == name;
+        if (!drop)
+            out.push_back(entry);
+    }
+    out.insert(out.end(), set.begin(), set.end());
+    return out;
+}
+
+// Start to end of one process; it ends right after its first painted window.
+void RunProcess(benchmark::State& state, const char* path, const std::vector<std::string>& environment)
+{
+    std::vector<char*> envp;
+    for (const std::string& e : environment)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
     for (auto _ : state) {
         pid_t pid = 0;
         char* const argv[] = {const_cast<char*>(path), nullptr};
-        if (posix_spawn(&pid, path, nullptr, nullptr, argv, environ) != 0) {
+        if (posix_spawn(&pid, path, nullptr, nullptr, argv, envp.data()) != 0) {
             state.SkipWithError("cannot start the probe");
             return;
         }
@@ -29,22 +65,99 @@ void RunProcess(benchmark::State& state, const char* path)
     }
 }
 
+std::vector<std::string> offscreen()
+{
+    return environmentWith({"QT_QPA_PLATFORM=offscreen"}, {"QT_SCALE_FACTOR"});
+}
+
+std::vector<std::string> onXvfb(const char* scale)
+{
+    return environmentWith({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + g_display, std::string("QT_SCALE_FACTOR=") + scale},
+                           {"WAYLAND_DISPLAY"});
+}
+
 void ProgramStartup(benchmark::State& state)
 {
-    RunProcess(state, VELOMIRA_STARTUP_PROBE);
+    RunProcess(state, VELOMIRA_STARTUP_PROBE, offscreen());
 }
-BENCHMARK(ProgramStartup)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
-
 void EmptyWindowStartup(benchmark::State& state)
 {
-    RunProcess(state, VELOMIRA_EMPTY_WINDOW_PROBE);
+    RunProcess(state, VELOMIRA_EMPTY_WINDOW_PROBE, offscreen());
 }
-BENCHMARK(EmptyWindowStartup)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+
+void RunOnXvfb(benchmark::State& state, const char* probe, const char* scale)
+{
+    if (g_display.empty()) {
+        state.SkipWithError("no Xvfb");
+        return;
+    }
+    RunProcess(state, probe, onXvfb(scale));
+}
+
+void ProgramStartupX11(benchmark::State& state)
+{
+    RunOnXvfb(state, VELOMIRA_STARTUP_PROBE, "1");
+}
+void EmptyWindowStartupX11(benchmark::State& state)
+{
+    RunOnXvfb(state, VELOMIRA_EMPTY_WINDOW_PROBE, "1");
+}
+void ProgramStartup2x(benchmark::State& state)
+{
+    RunOnXvfb(state, VELOMIRA_STARTUP_PROBE, "2");
+}
+void EmptyWindowStartup2x(benchmark::State& state)
+{
+    RunOnXvfb(state, VELOMIRA_EMPTY_WINDOW_PROBE, "2");
+}
+
+// A private Xvfb on a display it chooses itself (-displayfd), never the user's.
+void startXvfb()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    char* const argv[] = {const_cast<char*>("Xvfb"), const_cast<char*>("-displayfd"), const_cast<char*>("3"),
+                          const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("2000x1500x24"),
+                          const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
+    const int spawned = posix_spawnp(&g_xvfb, "Xvfb", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    char number[16] = {};
+    const ssize_t got = spawned == 0 ? read(fds[0], number, sizeof number - 1) : -1;
+    close(fds[0]);
+    if (got > 0)
+        g_display = ":" + std::string(number, std::strcspn(number, "\n"));
+    else
+        std::fprintf(stderr, "startup_bench: Xvfb did not start; the X11 figures are skipped\n");
+}
 
 } // namespace
 
+#define STARTUP_BENCHMARK(name) \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()
+STARTUP_BENCHMARK(ProgramStartup);
+STARTUP_BENCHMARK(EmptyWindowStartup);
+STARTUP_BENCHMARK(ProgramStartupX11);
+STARTUP_BENCHMARK(EmptyWindowStartupX11);
+STARTUP_BENCHMARK(ProgramStartup2x);
+STARTUP_BENCHMARK(EmptyWindowStartup2x);
+
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return bench::runWithRatios(argc, argv, {{"startup", "ProgramStartup", "EmptyWindowStartup", 1.5}});
+    startXvfb();
+    const int status = bench::runWithRatios(argc, argv,
+                                            {{"startup", "ProgramStartup", "EmptyWindowStartup", 1.5},
+                                             {"startup-x11", "ProgramStartupX11", "EmptyWindowStartupX11", 1.3},
+                                             {"startup-2x", "ProgramStartup2x", "EmptyWindowStartup2x", 1.4}});
+    if (g_xvfb > 0) {
+        kill(g_xvfb, SIGTERM);
+        waitpid(g_xvfb, nullptr, 0);
+    }
+    return status;
 }
