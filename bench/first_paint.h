@@ -9,13 +9,21 @@
 
 namespace bench {
 
-// Ends the program once the window has had its first paint: on a real X
-// server that is after it was mapped and exposed, not merely shown.
+// Ends the program once the window has had its first paint. On a real X
+// server that is after the window was mapped and exposed; offscreen nothing
+// is mapped, so the window is painted at once, as the offscreen figure always was.
 class QuitAfterFirstPaint : public QObject {
 public:
     explicit QuitAfterFirstPaint(QWidget* window)
     {
-        window->installEventFilter(this);
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            QTimer::singleShot(0, qApp, [window] {
+                window->repaint();
+                QApplication::quit();
+            });
+        } else {
+            window->installEventFilter(this);
+        }
     }
 
 protected:
