@@ -124,7 +124,9 @@ void startXvfb()
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     char* const argv[] = {const_cast<char*>("Xvfb"), const_cast<char*>("-displayfd"), const_cast<char*>("3"),
                           const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("2000x1500x24"),
-                          const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
+                          const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),
+                          // Without a reset when the last probe leaves, the display stays as it was.
+                          const_cast<char*>("-noreset"), nullptr};
     const int spawned = posix_spawnp(&g_xvfb, "Xvfb", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
