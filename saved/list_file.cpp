@@ -106,7 +106,9 @@ ListFiles ListFiles::in(const QDir& folder)
 
 ListStamp ListStamp::of(bool exists, QByteArrayView bytes)
 {
-    return ListStamp{exists, bytes.size(), qHash(bytes, 0)};
+    // Any seed but 0: with 0, Qt takes a hash several times slower than its AES one.
+    constexpr size_t Seed = 0x9E3779B97F4A7C15u;
+    return ListStamp{exists, bytes.size(), qHash(bytes, Seed)};
 }
 
 std::optional<FileIdentity> fileIdentity(const QString& path)

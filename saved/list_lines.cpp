@@ -15,8 +15,16 @@ ListLines ListLines::fromFileBytes(const QByteArray& bytes)
     const ListBytes text = listBytes(out.m_bytes);
     out.m_encoding = text.encoding;
     const char* const base = out.m_bytes.constData();
-    forEachLine(text.text, [&](QByteArrayView line) { out.m_spans.append(Span{line.data() - base, line.size()}); });
+    const char* const end = base + out.m_bytes.size();
+    // Written form: every line, the last one too, ends in CR LF.
+    bool written = true;
+    forEachLine(text.text, [&](QByteArrayView line) {
+        out.m_spans.append(Span{line.data() - base, line.size()});
+        const char* after = line.data() + line.size();
+        written = written && end - after >= 2 && after[0] == '\r' && after[1] == '\n';
+    });
     out.m_spans.squeeze();
+    out.m_writtenForm = written;
     return out;
 }
 
@@ -73,6 +81,11 @@ qsizetype ListLines::lastRowWithBytes(QByteArrayView line) const
 EncodedText ListLines::written(const ListChange& change) const
 {
     constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
+    // A file already in written form that only loses lines keeps its bytes
+    // between them: a long list is copied in a few runs, not line by line.
+    if (m_writtenForm && change.replacedRow < 0 && change.addedLines.isEmpty()
+        && (m_encoding == ListEncoding::Utf8 || change.removedRows.isEmpty() || change.removedRows.first() > 0))
+        return keptRuns(change.removedRows);
     EncodedText out;
     out.bytes.reserve(m_bytes.size() + 2 * m_spans.size() + 3);
     if (m_encoding == ListEncoding::Utf8)
@@ -105,6 +118,25 @@ EncodedText ListLines::written(const ListChange& change) const
         while (QByteArrayView(out.bytes).sliced(marks).startsWith(Utf8Mark))
             marks += Utf8Mark.size();
         out.bytes.remove(0, marks);
+    }
+    return out;
+}
+
+EncodedText ListLines::keptRuns(const QList<qsizetype>& removedRows) const
+{
+    EncodedText out;
+    const qsizetype textStart = m_spans.isEmpty() ? m_bytes.size() : m_spans.first().begin;
+    out.bytes.reserve(m_bytes.size());
+    out.bytes.append(QByteArrayView(m_bytes).first(textStart)); // the mark of a UTF-8 list
+    qsizetype row = 0;
+    for (qsizetype next = 0; next <= removedRows.size(); ++next) {
+        const qsizetype stop = next < removedRows.size() ? removedRows[next] : m_spans.size();
+        if (stop > row) {
+            const qsizetype from = m_spans[row].begin;
+            const qsizetype to = m_spans[stop - 1].begin + m_spans[stop - 1].size + 2; // through its CR LF
+            out.bytes.append(QByteArrayView(m_bytes).sliced(from, to - from));
+        }
+        row = stop + 1;
     }
     return out;
 }

@@ -42,6 +42,8 @@ public:
     QByteArrayView bytesAt(qsizetype row) const { return bytesOf(m_spans.at(row)); }
     /// The bytes the lines were made from (for lines of a file, the whole file).
     const QByteArray& sourceBytes() const { return m_bytes; }
+    /// The lines of a file that is already what written() gives without a change.
+    bool isWrittenForm() const { return m_writtenForm; }
     /// The last row whose bytes are these, -1 for none.
     qsizetype lastRowWithBytes(QByteArrayView line) const;
 
@@ -64,6 +66,9 @@ private:
     QByteArray m_bytes; // shared by the lists taken from this one
     ListEncoding m_encoding = ListEncoding::Windows1252;
     QList<Span> m_spans;
+    bool m_writtenForm = false; // every line of m_bytes ends in CR LF
+
+    EncodedText keptRuns(const QList<qsizetype>& removedRows) const;
 };
 
 } // namespace saved

@@ -51,6 +51,12 @@ std::optional<FileError> lockList(QLockFile& lock, const QString& listPath)
     }
 }
 
+// The list as it stands, in written form: the file's own bytes when it is already.
+QByteArray backupBytes(const QByteArray& file, const ListLines& lines)
+{
+    return lines.isWrittenForm() ? file : lines.written().bytes;
+}
+
 void setWritten(ListOutcome& out, const QByteArray& bytes)
 {
     out.lines = ListLines::fromFileBytes(bytes);
@@ -138,7 +144,7 @@ void ListStore::backUpAndWrite(const FileRead<QByteArray>& fresh, ListOutcome& o
 {
     const ListLines before = ListLines::fromFileBytes(fresh.content);
     out.lines = before;
-    if (auto error = writeBackup(before.written().bytes)) {
+    if (auto error = writeBackup(backupBytes(fresh.content, before))) {
         out.error = error;
         return;
     }
@@ -171,7 +177,7 @@ ListOutcome ListStore::backUp(const ListStamp& shown)
 {
     return guarded<ListOutcome>(&shown, [&](const FileRead<QByteArray>& fresh, ListOutcome& out) {
         out.lines = ListLines::fromFileBytes(fresh.content);
-        out.error = writeBackup(out.lines.written().bytes);
+        out.error = writeBackup(backupBytes(fresh.content, out.lines));
     });
 }
 
