@@ -25,6 +25,7 @@ ListLines ListLines::fromFileBytes(const QByteArray& bytes)
     });
     out.m_spans.squeeze();
     out.m_writtenForm = written;
+    out.m_everyLine = true;
     return out;
 }
 
@@ -83,8 +84,7 @@ EncodedText ListLines::written(const ListChange& change) const
     constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
     // A file already in written form that only loses lines keeps its bytes
     // between them: a long list is copied in a few runs, not line by line.
-    if (m_writtenForm && change.replacedRow < 0 && change.addedLines.isEmpty()
-        && (m_encoding == ListEncoding::Utf8 || change.removedRows.isEmpty() || change.removedRows.first() > 0))
+    if (keepsRuns(change))
         return keptRuns(change.removedRows);
     EncodedText out;
     out.bytes.reserve(m_bytes.size() + 2 * m_spans.size() + 3);
@@ -118,6 +118,35 @@ EncodedText ListLines::written(const ListChange& change) const
         while (QByteArrayView(out.bytes).sliced(marks).startsWith(Utf8Mark))
             marks += Utf8Mark.size();
         out.bytes.remove(0, marks);
+    }
+    return out;
+}
+
+bool ListLines::keepsRuns(const ListChange& change) const
+{
+    // A Windows-1252 list whose first line goes may need its new first line mended (see written()).
+    return m_writtenForm && change.replacedRow < 0 && change.addedLines.isEmpty()
+           && (m_encoding == ListEncoding::Utf8 || change.removedRows.isEmpty() || change.removedRows.first() > 0);
+}
+
+ListLines ListLines::withoutRows(const QList<qsizetype>& sortedRows, const QByteArray& writtenBytes) const
+{
+    Q_ASSERT(keepsRuns(ListChange{sortedRows, -1, {}, {}}));
+    ListLines out;
+    out.m_bytes = writtenBytes;
+    out.m_encoding = m_encoding;
+    out.m_writtenForm = true;
+    out.m_everyLine = true;
+    out.m_spans.reserve(m_spans.size() - sortedRows.size());
+    qsizetype shift = 0;
+    qsizetype next = 0;
+    for (qsizetype row = 0; row < m_spans.size(); ++row) {
+        if (next < sortedRows.size() && sortedRows[next] == row) {
+            shift += m_spans[row].size + 2; // the line and its CR LF
+            ++next;
+            continue;
+        }
+        out.m_spans.append(Span{m_spans[row].begin - shift, m_spans[row].size});
     }
     return out;
 }

@@ -44,6 +44,8 @@ public:
     const QByteArray& sourceBytes() const { return m_bytes; }
     /// The lines of a file that is already what written() gives without a change.
     bool isWrittenForm() const { return m_writtenForm; }
+    /// Every line of sourceBytes(), as read from a file (not a deck's share of them).
+    bool holdsEveryLine() const { return m_everyLine; }
     /// The last row whose bytes are these, -1 for none.
     qsizetype lastRowWithBytes(QByteArrayView line) const;
 
@@ -52,6 +54,11 @@ public:
     /// encoding (a UTF-8 list keeps its byte-order mark, also with no lines),
     /// so an operation never loses a character of a line it did not touch.
     EncodedText written(const ListChange& change = {}) const;
+    /// True when written(change) only leaves out lines of a file in written
+    /// form, so the lines it gives are these lines without those rows.
+    bool keepsRuns(const ListChange& change) const;
+    /// The lines of written(change).bytes when keepsRuns(change), without reading them again.
+    ListLines withoutRows(const QList<qsizetype>& sortedRows, const QByteArray& writtenBytes) const;
 
     /// The lines a DeckFilter of 1..8 shows, in order, sharing these bytes.
     ListLines forDeckFilter(int deckFilter) const;
@@ -67,6 +74,7 @@ private:
     ListEncoding m_encoding = ListEncoding::Windows1252;
     QList<Span> m_spans;
     bool m_writtenForm = false; // every line of m_bytes ends in CR LF
+    bool m_everyLine = false;   // the lines are all the lines of m_bytes, not a deck's
 
     EncodedText keptRuns(const QList<qsizetype>& removedRows) const;
 };

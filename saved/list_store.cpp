@@ -51,6 +51,15 @@ std::optional<FileError> lockList(QLockFile& lock, const QString& listPath)
     }
 }
 
+// The lines of the file just read: those the window read already when they
+// are of the very same bytes, else read anew.
+ListLines linesOf(const FileRead<QByteArray>& fresh, const ListStamp& stamp, const ListLines* known)
+{
+    if (known && known->holdsEveryLine() && fresh.exists && ListStamp::of(true, known->sourceBytes()) == stamp)
+        return *known;
+    return ListLines::fromFileBytes(fresh.content);
+}
+
 // The list as it stands, in written form: the file's own bytes when it is already.
 QByteArray backupBytes(const QByteArray& file, const ListLines& lines)
 {
@@ -140,9 +149,9 @@ SaveOutcome ListStore::save(const QString& line)
     });
 }
 
-void ListStore::backUpAndWrite(const FileRead<QByteArray>& fresh, ListOutcome& out, const ListChange& change)
+void ListStore::backUpAndWrite(const FileRead<QByteArray>& fresh, const ListLines& before, ListOutcome& out,
+                               const ListChange& change)
 {
-    const ListLines before = ListLines::fromFileBytes(fresh.content);
     out.lines = before;
     if (auto error = writeBackup(backupBytes(fresh.content, before))) {
         out.error = error;
@@ -155,36 +164,41 @@ void ListStore::backUpAndWrite(const FileRead<QByteArray>& fresh, ListOutcome& o
         out.error = error;
         return;
     }
-    setWritten(out, after.bytes);
+    if (before.keepsRuns(change)) {
+        out.lines = before.withoutRows(change.removedRows, after.bytes);
+        out.stamp = ListStamp::of(true, after.bytes);
+    } else {
+        setWritten(out, after.bytes);
+    }
 }
 
-ListOutcome ListStore::deleteRows(const ListStamp& shown, const QList<qsizetype>& sortedRows)
+ListOutcome ListStore::deleteRows(const ListStamp& shown, const QList<qsizetype>& sortedRows, const ListLines* known)
 {
     return guarded<ListOutcome>(&shown, [&](const FileRead<QByteArray>& fresh, ListOutcome& out) {
-        backUpAndWrite(fresh, out, ListChange{sortedRows, -1, {}, {}});
+        backUpAndWrite(fresh, linesOf(fresh, out.stamp, known), out, ListChange{sortedRows, -1, {}, {}});
     });
 }
 
 ListOutcome ListStore::clear(const ListStamp& shown)
 {
     return guarded<ListOutcome>(&shown, [&](const FileRead<QByteArray>& fresh, ListOutcome& out) {
-        const ListChange everything{allRows(ListLines::fromFileBytes(fresh.content)), -1, {}, {}};
-        backUpAndWrite(fresh, out, everything);
+        const ListLines before = ListLines::fromFileBytes(fresh.content);
+        backUpAndWrite(fresh, before, out, ListChange{allRows(before), -1, {}, {}});
     });
 }
 
-ListOutcome ListStore::backUp(const ListStamp& shown)
+ListOutcome ListStore::backUp(const ListStamp& shown, const ListLines* known)
 {
     return guarded<ListOutcome>(&shown, [&](const FileRead<QByteArray>& fresh, ListOutcome& out) {
-        out.lines = ListLines::fromFileBytes(fresh.content);
+        out.lines = linesOf(fresh, out.stamp, known);
         out.error = writeBackup(backupBytes(fresh.content, out.lines));
     });
 }
 
-ListOutcome ListStore::replaceRow(const ListStamp& shown, qsizetype row, const QString& line)
+ListOutcome ListStore::replaceRow(const ListStamp& shown, qsizetype row, const QString& line, const ListLines* known)
 {
     return guarded<ListOutcome>(&shown, [&](const FileRead<QByteArray>& fresh, ListOutcome& out) {
-        const ListLines before = ListLines::fromFileBytes(fresh.content);
+        const ListLines before = linesOf(fresh, out.stamp, known);
         out.lines = before;
         if (row < 0 || row >= before.size())
             return; // the stamp matched, so the row is there; nothing else to change

@@ -65,14 +65,17 @@ public:
 
     /// "Bewaren": the line added to the list as it is now; list, then backup.
     SaveOutcome save(const QString& line);
+    // `known`, where a step takes it: the lines the window read for `shown`,
+    // which spare reading them again when the file is still the same.
+
     /// "Wis Selectie" after OK: the backup gets the list, the list loses rows.
-    ListOutcome deleteRows(const ListStamp& shown, const QList<qsizetype>& sortedRows);
+    ListOutcome deleteRows(const ListStamp& shown, const QList<qsizetype>& sortedRows, const ListLines* known = nullptr);
     /// "Wis Lijst" after OK: the backup gets the list, the list no lines.
     ListOutcome clear(const ListStamp& shown);
     /// "Bewerk Opm.", before its dialog: the backup gets the whole list.
-    ListOutcome backUp(const ListStamp& shown);
+    ListOutcome backUp(const ListStamp& shown, const ListLines* known = nullptr);
     /// "Bewerk Opm." after OK: one row gets the new text.
-    ListOutcome replaceRow(const ListStamp& shown, qsizetype row, const QString& line);
+    ListOutcome replaceRow(const ListStamp& shown, qsizetype row, const QString& line, const ListLines* known = nullptr);
     /// "Herstel" after OK: the backup's lines become the list; the backup stays.
     RestoreOutcome restore();
 
@@ -93,7 +96,8 @@ private:
     template <typename Outcome, typename Change>
     Outcome guarded(const ListStamp* shown, Change change);
     std::optional<FileError> writeBackup(QByteArrayView bytes);
-    void backUpAndWrite(const FileRead<QByteArray>& fresh, ListOutcome& out, const ListChange& change);
+    void backUpAndWrite(const FileRead<QByteArray>& fresh, const ListLines& before, ListOutcome& out,
+                        const ListChange& change);
     void sweepTemporaries() const;
 
     ListFiles m_files;

@@ -630,7 +630,7 @@ void TVerleden::btWisSelClick()
     const BusyWhileAsking busy(m_busy);
     if (!plan.needsConfirmation() || !m_confirm(ConfirmTitle, QStringLiteral("Selectie wordt verwijderd!")))
         return;
-    const saved::ListOutcome outcome = store().deleteRows(read->stamp, plan.rows);
+    const saved::ListOutcome outcome = store().deleteRows(read->stamp, plan.rows, &plan.lines);
     if (!takeOutcome(outcome, saved::listChangedMessage()))
         return;
     replaceLines(outcome.lines);
@@ -703,13 +703,14 @@ void TVerleden::btBewerkClick()
         return;
     }
     const BusyWhileAsking busy(m_busy);
-    if (!takeOutcome(store().backUp(read->stamp), saved::listChangedMessage()))
+    if (!takeOutcome(store().backUp(read->stamp, &read->read.content), saved::listChangedMessage()))
         return;
     const std::optional<QString> answer = m_form->services().askText(
         QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."), plan.remark.remark);
     if (!answer)
         return;
-    const saved::ListOutcome outcome = store().replaceRow(read->stamp, plan.row, saved::editedLine(plan, *answer));
+    const saved::ListOutcome outcome =
+        store().replaceRow(read->stamp, plan.row, saved::editedLine(plan, *answer), &read->read.content);
     if (!takeOutcome(outcome, saved::listChangedMessage()))
         return; // the file and the window keep the old remark
     replaceLines(outcome.lines);
