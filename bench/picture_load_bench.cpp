@@ -5,69 +5,60 @@
 
 #include <turbojpeg.h>
 
+#include <span>
 #include <vector>
 
 namespace {
 
-// Every picture through the program's own loader.
-void PictureLoadAll(benchmark::State& state)
+// Every picture of a set through the program's own loader.
+void LoadAll(benchmark::State& state, QImage (*load)(catalogue::PictureDecoder&, int))
 {
     catalogue::PictureDecoder decoder;
     for (auto _ : state) {
         for (int id = 1; id <= catalogue::ImageCount; ++id) {
-            QImage image = catalogue::loadCardImage(decoder, id);
+            QImage image = load(decoder, id);
             benchmark::DoNotOptimize(image.constBits());
         }
     }
 }
-BENCHMARK(PictureLoadAll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The limit: libjpeg-turbo alone, decoding the same bytes into a buffer that is already there.
-void RawDecompressAll(benchmark::State& state)
-{
-    tjhandle handle = tjInitDecompress();
-    std::vector<unsigned char> buffer(256 * 256 * 3);
-    for (auto _ : state) {
-        for (int id = 1; id <= catalogue::ImageCount; ++id) {
-            const auto data = catalogue::cardPictureData(id);
-            const auto size = catalogue::pictureSize(id);
-            tjDecompress2(handle, data.data(), static_cast<unsigned long>(data.size()), buffer.data(), size.width, 0,
-                          size.height, TJPF_RGB, TJFLAG_ACCURATEDCT);
-            benchmark::DoNotOptimize(buffer.data());
-        }
-    }
-    tjDestroy(handle);
-}
-BENCHMARK(RawDecompressAll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// The set drawn at twice the size, through the program's own loader.
-void PictureLoadAll2x(benchmark::State& state)
-{
-    catalogue::PictureDecoder decoder;
-    for (auto _ : state) {
-        for (int id = 1; id <= catalogue::ImageCount; ++id) {
-            QImage image = catalogue::loadCardImage2x(decoder, id);
-            benchmark::DoNotOptimize(image.constBits());
-        }
-    }
-}
-BENCHMARK(PictureLoadAll2x)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void RawDecompressAll2x(benchmark::State& state)
+void DecompressAll(benchmark::State& state, std::span<const unsigned char> (*data)(int), int scale)
 {
     tjhandle handle = tjInitDecompress();
     std::vector<unsigned char> buffer(512 * 512 * 3);
     for (auto _ : state) {
         for (int id = 1; id <= catalogue::ImageCount; ++id) {
-            const auto data = catalogue::cardPictureData2x(id);
+            const auto jpeg = data(id);
             const auto size = catalogue::pictureSize(id);
-            tjDecompress2(handle, data.data(), static_cast<unsigned long>(data.size()), buffer.data(), 2 * size.width, 0,
-                          2 * size.height, TJPF_RGB, TJFLAG_ACCURATEDCT);
+            tjDecompress2(handle, jpeg.data(), static_cast<unsigned long>(jpeg.size()), buffer.data(),
+                          scale * size.width, 0, scale * size.height, TJPF_RGB, TJFLAG_ACCURATEDCT);
             benchmark::DoNotOptimize(buffer.data());
         }
     }
     tjDestroy(handle);
 }
+
+void PictureLoadAll(benchmark::State& state)
+{
+    LoadAll(state, catalogue::loadCardImage);
+}
+void RawDecompressAll(benchmark::State& state)
+{
+    DecompressAll(state, catalogue::cardPictureData, 1);
+}
+// The set drawn at twice the size.
+void PictureLoadAll2x(benchmark::State& state)
+{
+    LoadAll(state, catalogue::loadCardImage2x);
+}
+void RawDecompressAll2x(benchmark::State& state)
+{
+    DecompressAll(state, catalogue::cardPictureData2x, 2);
+}
+BENCHMARK(PictureLoadAll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RawDecompressAll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PictureLoadAll2x)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RawDecompressAll2x)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
