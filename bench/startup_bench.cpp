@@ -111,31 +111,48 @@ void EmptyWindowStartup2x(benchmark::State& state)
     RunOnXvfb(state, VELOMIRA_EMPTY_WINDOW_PROBE, "2");
 }
 
-// A private Xvfb on a display it chooses itself (-displayfd), never the user's.
+// A private Xvfb on a free display well above the usual ones: :0 may be
+// reachable through another server's abstract socket, where clients go first.
 void startXvfb()
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char* const argv[] = {const_cast<char*>("Xvfb"), const_cast<char*>("-displayfd"), const_cast<char*>("3"),
-                          const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("2000x1500x24"),
-                          const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),
-                          // Without a reset when the last probe leaves, the display stays as it was.
-                          const_cast<char*>("-noreset"), nullptr};
-    const int spawned = posix_spawnp(&g_xvfb, "Xvfb", &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    char number[16] = {};
-    const ssize_t got = spawned == 0 ? read(fds[0], number, sizeof number - 1) : -1;
-    close(fds[0]);
-    if (got > 0)
-        g_display = ":" + std::string(number, std::strcspn(number, "\n"));
-    else
+    for (int n = 100; n < 200 && g_display.empty(); ++n) {
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+        if (access(socket.c_str(), F_OK) == 0 || access(lock.c_str(), F_OK) == 0)
+            continue;
+        const std::string display = ":" + std::to_string(n);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        // Without a reset when the last probe leaves, the display stays as it was.
+        char* const argv[] = {const_cast<char*>("Xvfb"),     const_cast<char*>(display.c_str()),
+                              const_cast<char*>("-screen"),  const_cast<char*>("0"),
+                              const_cast<char*>("2000x1500x24"), const_cast<char*>("-nolisten"),
+                              const_cast<char*>("tcp"),      const_cast<char*>("-noreset"), nullptr};
+        const int spawned = posix_spawnp(&g_xvfb, "Xvfb", &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0)
+            break;
+        for (int tries = 0; tries < 100; ++tries) {
+            if (waitpid(g_xvfb, nullptr, WNOHANG) == g_xvfb) {
+                g_xvfb = 0; // taken meanwhile: try the next one
+                break;
+            }
+            if (access(socket.c_str(), F_OK) == 0) {
+                usleep(100000); // listening by now
+                g_display = display;
+                break;
+            }
+            usleep(50000);
+        }
+        if (g_display.empty() && g_xvfb > 0) {
+            kill(g_xvfb, SIGTERM);
+            waitpid(g_xvfb, nullptr, 0);
+            g_xvfb = 0;
+        }
+    }
+    if (g_display.empty())
         std::fprintf(stderr, "startup_bench: Xvfb did not start; the X11 figures are skipped\n");
 }
 

@@ -29,9 +29,12 @@ start_xvfb() {
     Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 50); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1 || [ -e "/tmp/.X11-unix/X${n}" ]; then
-        export DISPLAY=":$n"
+      # Answering, not merely listening: a client that comes too early is refused. And ours:
+      # with two runs at once, the other run's server may answer while ours gave up on the number.
+      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
         sleep 0.2
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        export DISPLAY=":$n"
         return 0
       fi
       kill -0 "$XVFB_PID" 2>/dev/null || break
