@@ -26,7 +26,8 @@ start_xvfb() {
   for n in $(seq 90 190); do
     [ -e "/tmp/.X${n}-lock" ] && continue
     [ -e "/tmp/.X11-unix/X${n}" ] && continue
-    Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # No reset when the last client leaves: a client that comes during a reset is refused.
+    Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 50); do
       # Answering, not merely listening: a client that comes too early is refused. And ours:
