@@ -157,6 +157,11 @@ void ListStore::backUpAndWrite(const FileRead<QByteArray>& fresh, const ListLine
         out.error = error;
         return;
     }
+    writeChangedList(before, change, out);
+}
+
+void ListStore::writeChangedList(const ListLines& before, const ListChange& change, ListOutcome& out)
+{
     const EncodedText after = before.written(change);
     if (after.substituted)
         out.unstorable = unstorableCharacters(before.encoding(), change.replacement);
@@ -202,14 +207,7 @@ ListOutcome ListStore::replaceRow(const ListStamp& shown, qsizetype row, const Q
         out.lines = before;
         if (row < 0 || row >= before.size())
             return; // the stamp matched, so the row is there; nothing else to change
-        const EncodedText after = before.written(ListChange{{}, row, line, {}});
-        if (after.substituted)
-            out.unstorable = unstorableCharacters(before.encoding(), line);
-        if (auto error = replaceFile(m_files.listPath, after.bytes, LinkMode::Follow)) {
-            out.error = error;
-            return;
-        }
-        setWritten(out, after.bytes);
+        writeChangedList(before, ListChange{{}, row, line, {}}, out);
     });
 }
 

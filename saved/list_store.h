@@ -98,6 +98,8 @@ private:
     std::optional<FileError> writeBackup(QByteArrayView bytes);
     void backUpAndWrite(const FileRead<QByteArray>& fresh, const ListLines& before, ListOutcome& out,
                         const ListChange& change);
+    /// The list file gets `before` with the change; `out` what it now holds.
+    void writeChangedList(const ListLines& before, const ListChange& change, ListOutcome& out);
     void sweepTemporaries() const;
 
     ListFiles m_files;

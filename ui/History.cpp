@@ -633,12 +633,8 @@ void TVerleden::btWisSelClick()
     const saved::ListOutcome outcome = store().deleteRows(read->stamp, plan.rows, &plan.lines);
     if (!takeOutcome(outcome, saved::listChangedMessage()))
         return;
-    replaceLines(outcome.lines);
-    m_shownFilter = saved::AllLinesFilter;
-    m_loadedStamp = outcome.stamp;
-    ListTotal = m_model->rowCount();
+    reloadList(outcome.lines, outcome.stamp);
     lbAantal->setText(saved::changedListCaption(ListTotal));
-    makeLastLineCurrent();
 }
 
 void TVerleden::btWisLstClick()
@@ -676,12 +672,8 @@ void TVerleden::btHerstelClick()
         showMessage(saved::noBackupMessage());
         return;
     }
-    replaceLines(outcome.lines);
-    m_shownFilter = saved::AllLinesFilter;
-    m_loadedStamp = outcome.stamp;
-    ListTotal = m_model->rowCount();
+    reloadList(outcome.lines, outcome.stamp);
     lbAantal->setText(saved::wholeListCaption(ListTotal));
-    makeLastLineCurrent();
 }
 
 void TVerleden::btBewerkClick()
