@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -100,9 +101,10 @@ TEST(CrashSafety, KilledSavesLeaveTheOldOrTheNewList)
     QByteArray current = largeList(20000);
     writeAll(list, current);
 
-    // The kills fall anywhere within the time the writing of a save takes on this machine.
-    int writeMicros = 0;
-    for (int i = 0; i < 3; ++i) {
+    // The kills fall within the time the writing of a save takes on this machine:
+    // the quickest of five, so a disk busy during one of them does not stretch it.
+    int writeMicros = std::numeric_limits<int>::max();
+    for (int i = 0; i < 5; ++i) {
         const pid_t pid = startWritingSave(tmp.path());
         ASSERT_GT(pid, 0);
         const auto start = std::chrono::steady_clock::now();
@@ -110,7 +112,7 @@ TEST(CrashSafety, KilledSavesLeaveTheOldOrTheNewList)
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-        writeMicros = std::max(writeMicros, int(took.count()));
+        writeMicros = std::min(writeMicros, int(took.count()));
         current += NewLine + "\r\n";
     }
     ASSERT_EQ(readAll(list), current);
