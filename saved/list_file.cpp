@@ -89,12 +89,10 @@ FileError tooManyLines(const QString& path)
 
 bool hasTooManyLines(QByteArrayView bytes)
 {
-    qsizetype lines = 0;
-    for (qsizetype lf = findChar(bytes, u'\n', 0); lf >= 0; lf = findChar(bytes, u'\n', lf + 1)) {
-        if (++lines > MaxListLines)
-            return true;
-    }
-    return lines + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1) > MaxListLines;
+    if (bytes.size() <= MaxListLines)
+        return false; // a line takes a byte at least
+    const qsizetype lines = countLineFeeds(bytes).total + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1);
+    return lines > MaxListLines;
 }
 
 } // namespace
@@ -219,18 +217,10 @@ namespace {
 // begin with the mark.
 bool isWrittenForm(QByteArrayView bytes)
 {
-    if (bytes.isEmpty())
-        return true;
     const ListBytes text = listBytes(bytes);
     if (text.text.isEmpty())
-        return true; // a UTF-8 list with no lines
-    if (!text.text.endsWith('\n'))
-        return false;
-    for (qsizetype lf = findChar(text.text, u'\n', 0); lf >= 0; lf = findChar(text.text, u'\n', lf + 1)) {
-        if (lf == 0 || text.text[lf - 1] != '\r')
-            return false;
-    }
-    return true;
+        return true; // no lines, with or without the mark of a UTF-8 list
+    return text.text.endsWith('\n') && countLineFeeds(text.text).bare == 0;
 }
 
 } // namespace

@@ -129,24 +129,48 @@ bool ListLines::keepsRuns(const ListChange& change) const
            && (m_encoding == ListEncoding::Utf8 || change.removedRows.isEmpty() || change.removedRows.first() > 0);
 }
 
-ListLines ListLines::withoutRows(const QList<qsizetype>& sortedRows, const QByteArray& writtenBytes) const
+ListLines ListLines::linesAfter(const ListChange& change, const QByteArray& writtenBytes) const
 {
-    Q_ASSERT(keepsRuns(ListChange{sortedRows, -1, {}, {}}));
+    // The rows that stay, in order, as written(change) keeps them.
+    QList<qsizetype> kept;
+    kept.reserve(m_spans.size() - change.removedRows.size());
+    for (qsizetype row = 0, next = 0; row < m_spans.size(); ++row) {
+        if (next < change.removedRows.size() && change.removedRows[next] == row)
+            ++next;
+        else
+            kept.append(row);
+    }
+    // Added lines, or a Windows-1252 list whose first line loses its mark, change more than one line's length.
+    if (!m_everyLine || !change.addedLines.isEmpty()
+        || (m_encoding == ListEncoding::Windows1252 && !kept.isEmpty() && kept.first() != change.replacedRow
+            && bytesAt(kept.first()).startsWith("\xEF\xBB\xBF")))
+        return fromFileBytes(writtenBytes);
+
+    // Every kept line is its old bytes and CR LF; the one replaced line takes what is left.
+    const qsizetype mark = m_encoding == ListEncoding::Utf8 ? 3 : 0;
+    qsizetype keptBytes = 0;
+    for (qsizetype row : kept)
+        keptBytes += row == change.replacedRow ? 0 : m_spans[row].size;
+    const qsizetype replacedSize = writtenBytes.size() - mark - keptBytes - 2 * kept.size();
+    if (replacedSize < 0 || (change.replacedRow < 0 && replacedSize != 0))
+        return fromFileBytes(writtenBytes);
+
     ListLines out;
     out.m_bytes = writtenBytes;
     out.m_encoding = m_encoding;
     out.m_writtenForm = true;
     out.m_everyLine = true;
-    out.m_spans.reserve(m_spans.size() - sortedRows.size());
-    qsizetype shift = 0;
-    qsizetype next = 0;
-    for (qsizetype row = 0; row < m_spans.size(); ++row) {
-        if (next < sortedRows.size() && sortedRows[next] == row) {
-            shift += m_spans[row].size + 2; // the line and its CR LF
-            ++next;
-            continue;
-        }
-        out.m_spans.append(Span{m_spans[row].begin - shift, m_spans[row].size});
+    out.m_spans.reserve(kept.size());
+    const QByteArrayView bytes(out.m_bytes);
+    qsizetype at = mark;
+    for (qsizetype row : kept) {
+        const Span span{at, row == change.replacedRow ? replacedSize : m_spans[row].size};
+        // A new text holding a line end would be two lines.
+        if (bytes.sliced(span.begin + span.size, 2) != "\r\n"
+            || (row == change.replacedRow && bytes.sliced(span.begin, span.size).contains('\n')))
+            return fromFileBytes(writtenBytes);
+        out.m_spans.append(span);
+        at += span.size + 2;
     }
     return out;
 }

@@ -55,10 +55,11 @@ public:
     /// so an operation never loses a character of a line it did not touch.
     EncodedText written(const ListChange& change = {}) const;
     /// True when written(change) only leaves out lines of a file in written
-    /// form, so the lines it gives are these lines without those rows.
+    /// form, so it copies the bytes between them in a few runs.
     bool keepsRuns(const ListChange& change) const;
-    /// The lines of written(change).bytes when keepsRuns(change), without reading them again.
-    ListLines withoutRows(const QList<qsizetype>& sortedRows, const QByteArray& writtenBytes) const;
+    /// The lines of writtenBytes, which are written(change).bytes: told by
+    /// these lines' lengths where the change allows, else read anew.
+    ListLines linesAfter(const ListChange& change, const QByteArray& writtenBytes) const;
 
     /// The lines a DeckFilter of 1..8 shows, in order, sharing these bytes.
     ListLines forDeckFilter(int deckFilter) const;

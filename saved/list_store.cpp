@@ -51,11 +51,12 @@ std::optional<FileError> lockList(QLockFile& lock, const QString& listPath)
     }
 }
 
-// The lines of the file just read: those the window read already when they
-// are of the very same bytes, else read anew.
-ListLines linesOf(const FileRead<QByteArray>& fresh, const ListStamp& stamp, const ListLines* known)
+// The lines of the file just read. `known` are the lines of the read that
+// gave the stamp the window showed; the fresh stamp equals it, so they are
+// the same bytes and need not be split again.
+ListLines linesOf(const FileRead<QByteArray>& fresh, const ListLines* known)
 {
-    if (known && known->holdsEveryLine() && fresh.exists && ListStamp::of(true, known->sourceBytes()) == stamp)
+    if (known && known->holdsEveryLine() && fresh.exists && known->sourceBytes().size() == fresh.content.size())
         return *known;
     return ListLines::fromFileBytes(fresh.content);
 }
@@ -70,6 +71,13 @@ void setWritten(ListOutcome& out, const QByteArray& bytes)
 {
     out.lines = ListLines::fromFileBytes(bytes);
     out.stamp = ListStamp::of(true, bytes);
+}
+
+// What a step that wrote no list gives: the list as it was read.
+void setRead(ListOutcome& out, const FileRead<QByteArray>& fresh)
+{
+    out.lines = ListLines::fromFileBytes(fresh.content);
+    out.stamp = ListStamp::of(fresh.exists, fresh.content);
 }
 
 QList<qsizetype> allRows(const ListLines& lines)
@@ -88,10 +96,13 @@ ListStore::ListStore(ListFiles files)
 
 ListStore::Loaded ListStore::load() const
 {
+    // Looked at before the read: a change during it makes the two differ, never agree wrongly.
+    const std::optional<FileIdentity> identity = fileIdentity(m_files.listPath);
     FileRead<QByteArray> bytes = readListBytes(m_files.listPath);
     Loaded out;
     out.stamp = ListStamp::of(bytes.exists, bytes.content);
     out.read = FileRead<ListLines>{ListLines::fromFileBytes(bytes.content), bytes.exists, std::move(bytes.error)};
+    out.identity = identity;
     return out;
 }
 
@@ -104,20 +115,25 @@ Outcome ListStore::guarded(const ListStamp* shown, Change change)
         out.error = error;
         return out;
     }
+    out.identity = fileIdentity(m_files.listPath);
     const FileRead<QByteArray> fresh = readListBytes(m_files.listPath);
     if (fresh.error) {
         out.error = fresh.error;
         return out;
     }
-    out.stamp = ListStamp::of(fresh.exists, fresh.content);
-    if (shown && *shown != out.stamp) {
-        out.lines = ListLines::fromFileBytes(fresh.content);
-        out.changedOutside = true;
-        return out;
+    // A save takes the file as it is, so its stamp is only needed of what it writes.
+    if (shown) {
+        out.stamp = ListStamp::of(fresh.exists, fresh.content);
+        if (*shown != out.stamp) {
+            out.lines = ListLines::fromFileBytes(fresh.content);
+            out.changedOutside = true;
+            return out;
+        }
     }
     if (m_stepHook)
         m_stepHook();
     change(fresh, out);
+    out.identity = fileIdentity(m_files.listPath); // still under the lock: what out.lines are
     return out; // the lock goes with it
 }
 
@@ -131,7 +147,7 @@ std::optional<FileError> ListStore::writeBackup(QByteArrayView bytes)
     return std::nullopt;
 }
 
-SaveOutcome ListStore::save(const QString& line)
+SaveOutcome ListStore::save(const QString& line, Lines wanted)
 {
     return guarded<SaveOutcome>(nullptr, [&](const FileRead<QByteArray>& fresh, SaveOutcome& out) {
         sweepTemporaries();
@@ -139,12 +155,13 @@ SaveOutcome ListStore::save(const QString& line)
         if (encoded.substituted)
             out.unstorable = unstorableCharacters(listBytes(fresh.content).encoding, line);
         if (auto error = replaceFile(m_files.listPath, encoded.bytes, LinkMode::Follow)) {
-            out.lines = ListLines::fromFileBytes(fresh.content);
+            setRead(out, fresh);
             out.error = error;
             return;
         }
         out.lineSaved = true;
-        setWritten(out, encoded.bytes);
+        if (wanted == Lines::Wanted)
+            setWritten(out, encoded.bytes);
         out.error = writeBackup(encoded.bytes);
     });
 }
@@ -169,18 +186,14 @@ void ListStore::writeChangedList(const ListLines& before, const ListChange& chan
         out.error = error;
         return;
     }
-    if (before.keepsRuns(change)) {
-        out.lines = before.withoutRows(change.removedRows, after.bytes);
-        out.stamp = ListStamp::of(true, after.bytes);
-    } else {
-        setWritten(out, after.bytes);
-    }
+    out.lines = before.linesAfter(change, after.bytes);
+    out.stamp = ListStamp::of(true, after.bytes);
 }
 
 ListOutcome ListStore::deleteRows(const ListStamp& shown, const QList<qsizetype>& sortedRows, const ListLines* known)
 {
     return guarded<ListOutcome>(&shown, [&](const FileRead<QByteArray>& fresh, ListOutcome& out) {
-        backUpAndWrite(fresh, linesOf(fresh, out.stamp, known), out, ListChange{sortedRows, -1, {}, {}});
+        backUpAndWrite(fresh, linesOf(fresh, known), out, ListChange{sortedRows, -1, {}, {}});
     });
 }
 
@@ -195,7 +208,7 @@ ListOutcome ListStore::clear(const ListStamp& shown)
 ListOutcome ListStore::backUp(const ListStamp& shown, const ListLines* known)
 {
     return guarded<ListOutcome>(&shown, [&](const FileRead<QByteArray>& fresh, ListOutcome& out) {
-        out.lines = linesOf(fresh, out.stamp, known);
+        out.lines = linesOf(fresh, known);
         out.error = writeBackup(backupBytes(fresh.content, out.lines));
     });
 }
@@ -203,7 +216,7 @@ ListOutcome ListStore::backUp(const ListStamp& shown, const ListLines* known)
 ListOutcome ListStore::replaceRow(const ListStamp& shown, qsizetype row, const QString& line, const ListLines* known)
 {
     return guarded<ListOutcome>(&shown, [&](const FileRead<QByteArray>& fresh, ListOutcome& out) {
-        const ListLines before = linesOf(fresh, out.stamp, known);
+        const ListLines before = linesOf(fresh, known);
         out.lines = before;
         if (row < 0 || row >= before.size())
             return; // the stamp matched, so the row is there; nothing else to change
@@ -214,7 +227,7 @@ ListOutcome ListStore::replaceRow(const ListStamp& shown, qsizetype row, const Q
 RestoreOutcome ListStore::restore()
 {
     return guarded<RestoreOutcome>(nullptr, [&](const FileRead<QByteArray>& fresh, RestoreOutcome& out) {
-        out.lines = ListLines::fromFileBytes(fresh.content);
+        setRead(out, fresh);
         const FileRead<QByteArray> backup = readListBytes(m_files.backupPath);
         out.backupFound = backup.exists;
         if (!backup.exists)

@@ -22,12 +22,21 @@
 // operation; what was written before it stays written.
 namespace saved {
 
+/// Which state of the file some lines were read from: the stamp a change is
+/// checked against, and the identity that tells cheaply whether to read again.
+struct ListVersion {
+    ListStamp stamp;
+    std::optional<FileIdentity> identity;
+};
+
 /// What a guarded step leaves.
 struct ListOutcome {
     /// The list as LayoutListFile now holds it: as written, or as found when
     /// nothing was written.
     ListLines lines;
     ListStamp stamp;
+    /// The file as the step left it: a cheap look tells whether it changed since.
+    std::optional<FileIdentity> identity;
     /// The list was not what the window showed: nothing was written, and
     /// lines is what the file holds instead.
     bool changedOutside = false;
@@ -36,6 +45,7 @@ struct ListOutcome {
     QString unstorable;
     std::optional<FileError> error;
     bool ok() const { return !error && !changedOutside; }
+    ListVersion version() const { return {stamp, identity}; }
 };
 
 struct SaveOutcome : ListOutcome {
@@ -60,11 +70,17 @@ public:
     struct Loaded {
         FileRead<ListLines> read;
         ListStamp stamp;
+        std::optional<FileIdentity> identity;
+        ListVersion version() const { return {stamp, identity}; }
     };
     Loaded load() const;
 
+    /// Whether a save's outcome carries the list's lines: a window that is
+    /// not on show reads them when it is shown.
+    enum class Lines { Wanted, NotWanted };
     /// "Bewaren": the line added to the list as it is now; list, then backup.
-    SaveOutcome save(const QString& line);
+    /// With NotWanted, the outcome's lines and stamp stay empty.
+    SaveOutcome save(const QString& line, Lines wanted = Lines::Wanted);
     // `known`, where a step takes it: the lines the window read for `shown`,
     // which spare reading them again when the file is still the same.
 

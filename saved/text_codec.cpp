@@ -4,7 +4,12 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <bit>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace saved {
 
@@ -180,6 +185,36 @@ QString joinLines(const QStringList& lines)
         text += u"\r\n";
     }
     return text;
+}
+
+LineFeeds countLineFeeds(QByteArrayView bytes)
+{
+    LineFeeds out;
+    const char* const data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    bool crBefore = false; // the byte before position i is a CR
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const auto lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
+        const auto crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, cr)));
+        const unsigned afterCr = (crs << 1) | (crBefore ? 1u : 0u);
+        out.total += std::popcount(lfs);
+        out.bare += std::popcount(lfs & ~afterCr);
+        crBefore = (crs >> 15) != 0;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == '\n') {
+            ++out.total;
+            out.bare += crBefore ? 0 : 1;
+        }
+        crBefore = data[i] == '\r';
+    }
+    return out;
 }
 
 } // namespace saved

@@ -50,6 +50,15 @@ EncodedText encodeAs(ListEncoding encoding, QStringView text);
 /// order: what became "?" when the text was stored.
 QString unstorableCharacters(ListEncoding encoding, QStringView text);
 
+/// The line feeds of some bytes, and how many of them have no CR before them.
+struct LineFeeds {
+    qsizetype total = 0;
+    qsizetype bare = 0;
+};
+/// Sixteen bytes at a time: every change of a long list counts them in the
+/// whole file, and a search for each line end would take several times longer.
+LineFeeds countLineFeeds(QByteArrayView bytes);
+
 /// Where a character first occurs from a position on, -1 when it does not.
 /// For bytes this is memchr: QByteArrayView's own search makes a one-byte
 /// pattern of the character, ten times slower over a long list.

@@ -52,6 +52,13 @@ protected:
         }
         QListView::keyPressEvent(event);
     }
+
+    // Every row has one size, so a changed text needs its row painted again,
+    // not the layout of all rows that QListView would do for it.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override
+    {
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    }
 };
 
 // Every row as wide as 800 pixels: with uniform row heights the view asks only
@@ -121,7 +128,7 @@ TVerleden::TVerleden(TForm1* form, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_form(form)
     , m_model(new ListLinesModel(this))
-    , m_loadedStamp(saved::ListStamp::of(false, {}))
+    , m_loaded{saved::ListStamp::of(false, {}), std::nullopt}
 {
     buildControls();
     watchList();
@@ -167,17 +174,19 @@ void TVerleden::refreshIfIdle()
         m_refreshTimer->start();
         return;
     }
-    const std::optional<saved::FileIdentity> identity = saved::fileIdentity(listPath());
-    if (identity == m_seenIdentity)
+    if (saved::fileIdentity(listPath()) == m_loaded.identity)
         return;
-    m_seenIdentity = identity;
     const saved::ListStore::Loaded fresh = store().load();
-    if (fresh.read.error || fresh.stamp == m_loadedStamp)
+    if (fresh.read.error)
         return;
-    showFreshLines(fresh.read.content, fresh.stamp);
+    if (fresh.stamp == m_loaded.stamp) {
+        m_loaded.identity = fresh.identity; // touched, not changed
+        return;
+    }
+    showFreshLines(fresh.read.content, fresh.version());
 }
 
-void TVerleden::showFreshLines(const saved::ListLines& fileLines, const saved::ListStamp& stamp)
+void TVerleden::showFreshLines(const saved::ListLines& fileLines, const saved::ListVersion& version)
 {
     const saved::ListLines before = m_model->lines();
     const int row = currentRow();
@@ -187,7 +196,7 @@ void TVerleden::showFreshLines(const saved::ListLines& fileLines, const saved::L
     const qsizetype count = shown.size();
     replaceLines(std::move(shown));
     m_shownFilter = filter;
-    m_loadedStamp = stamp;
+    m_loaded = version;
     ListTotal = m_model->rowCount();
     lbAantal->setText(filter == saved::AllLinesFilter ? saved::wholeListCaption(count)
                                                       : saved::deckFilterCaption(filter, count));
@@ -435,23 +444,27 @@ bool TVerleden::OpenHistory()
 
 bool TVerleden::showWholeFile(const saved::ListStore::Loaded& file)
 {
+    // Lines on show from the very same bytes stay, with their layout: resetting
+    // them would make the list lay out every row again.
+    const bool shownAlready = holdsWholeFile() && file.read.exists && file.stamp == m_loaded.stamp
+                              && m_model->lines().holdsEveryLine();
     setSearchControlsEnabled(true);
     m_searchMode = false;
     btOpZoek->setText(QStringLiteral("Zoekop"));
     lbZoek->setText(QStringLiteral("Zoekop: "));
+    bool itemChanged = false;
     if (m_deckItems->checkedId() != AllItem) {
         // What choosing the item would load, without reading the file again.
         const QSignalBlocker blocker(m_deckItems);
         m_deckItems->button(AllItem)->setChecked(true);
         DeckFilter = saved::AllLinesFilter;
-        replaceLines(file.read.content);
-        m_shownFilter = saved::AllLinesFilter;
-        m_loadedStamp = file.stamp;
+        itemChanged = true;
     }
-    if (file.read.exists) {
-        replaceLines(file.read.content);
+    if (file.read.exists || itemChanged) {
+        if (!shownAlready)
+            replaceLines(file.read.content);
         m_shownFilter = saved::AllLinesFilter;
-        m_loadedStamp = file.stamp;
+        m_loaded = file.version();
     }
     if (!isVisible())
         placeOnScreen();
@@ -470,29 +483,29 @@ bool TVerleden::FilterByDeck()
         const auto read = readListOrReport();
         if (!read)
             return false;
-        showDeckLines(read->read.content, read->stamp);
+        showDeckLines(read->read.content, read->version());
     }
     ListTotal = m_model->rowCount();
     return true;
 }
 
-void TVerleden::showDeckLines(const saved::ListLines& fileLines, const saved::ListStamp& stamp)
+void TVerleden::showDeckLines(const saved::ListLines& fileLines, const saved::ListVersion& version)
 {
     saved::ListLines shown = fileLines.forDeckFilter(DeckFilter);
     const qsizetype count = shown.size();
     replaceLines(std::move(shown));
     m_shownFilter = DeckFilter;
-    m_loadedStamp = stamp;
+    m_loaded = version;
     lbAantal->setText(saved::deckFilterCaption(DeckFilter, count));
     ListTotal = m_model->rowCount();
     makeLastLineCurrent();
 }
 
-void TVerleden::reloadList(const saved::ListLines& lines, const saved::ListStamp& stamp)
+void TVerleden::reloadList(const saved::ListLines& lines, const saved::ListVersion& version)
 {
     replaceLines(lines);
     m_shownFilter = saved::AllLinesFilter;
-    m_loadedStamp = stamp;
+    m_loaded = version;
     ListTotal = m_model->rowCount();
     makeLastLineCurrent();
 }
@@ -579,11 +592,22 @@ std::optional<saved::ListStore::Loaded> TVerleden::readListOrReport() const
     return file;
 }
 
+std::optional<saved::ListStore::Loaded> TVerleden::currentFile() const
+{
+    // Lines on show that are the whole file stand for it while it is still
+    // the very file they were read from; the guarded step checks its bytes.
+    const saved::ListLines& shown = m_model->lines();
+    if (holdsWholeFile() && m_loaded.identity && shown.holdsEveryLine()
+        && saved::fileIdentity(listPath()) == m_loaded.identity)
+        return saved::ListStore::Loaded{{shown, true, std::nullopt}, m_loaded.stamp, m_loaded.identity};
+    return readListOrReport();
+}
+
 bool TVerleden::stillAsShown(const saved::ListStore::Loaded& fresh)
 {
-    if (fresh.stamp == m_loadedStamp)
+    if (fresh.stamp == m_loaded.stamp)
         return true;
-    showFreshLines(fresh.read.content, fresh.stamp);
+    showFreshLines(fresh.read.content, fresh.version());
     showMessage(saved::listChangedMessage());
     return false;
 }
@@ -591,7 +615,7 @@ bool TVerleden::stillAsShown(const saved::ListStore::Loaded& fresh)
 bool TVerleden::takeOutcome(const saved::ListOutcome& outcome, const QString& changedMessage)
 {
     if (outcome.changedOutside) {
-        showFreshLines(outcome.lines, outcome.stamp);
+        showFreshLines(outcome.lines, outcome.version());
         showMessage(changedMessage);
         return false;
     }
@@ -608,7 +632,7 @@ void TVerleden::btWisSelClick()
     const saved::HistoryView view = currentView();
     if (view.lines.isEmpty())
         return;
-    const auto read = readListOrReport();
+    const auto read = currentFile();
     if (!read)
         return;
     // The selection of "<< Alles >>" is rows of the list as the window read
@@ -621,7 +645,7 @@ void TVerleden::btWisSelClick()
         const QSignalBlocker blocker(m_deckItems);
         m_deckItems->button(AllItem)->setChecked(true);
         DeckFilter = saved::AllLinesFilter;
-        showDeckLines(plan.lines, read->stamp);
+        showDeckLines(plan.lines, read->version());
     }
     if (plan.locatedLine > 0 && plan.locatedLine <= plan.lines.size())
         selectRows(plan.rows, plan.locatedLine - 1);
@@ -633,7 +657,7 @@ void TVerleden::btWisSelClick()
     const saved::ListOutcome outcome = store().deleteRows(read->stamp, plan.rows, &plan.lines);
     if (!takeOutcome(outcome, saved::listChangedMessage()))
         return;
-    reloadList(outcome.lines, outcome.stamp);
+    reloadList(outcome.lines, outcome.version());
     lbAantal->setText(saved::changedListCaption(ListTotal));
 }
 
@@ -648,11 +672,11 @@ void TVerleden::btWisLstClick()
     if (!m_confirm(ConfirmTitle, QStringLiteral("Alle Leggingen Wissen?!")))
         return;
     // The user agreed to clear the lines the window shows: only those.
-    const saved::ListOutcome outcome = store().clear(m_loadedStamp);
+    const saved::ListOutcome outcome = store().clear(m_loaded.stamp);
     if (!takeOutcome(outcome, saved::listChangedNothingClearedMessage()))
         return;
     replaceLines(outcome.lines);
-    m_loadedStamp = outcome.stamp;
+    m_loaded = outcome.version();
     ListTotal = 0;
     lbAantal->setText(saved::changedListCaption(ListTotal));
 }
@@ -672,7 +696,7 @@ void TVerleden::btHerstelClick()
         showMessage(saved::noBackupMessage());
         return;
     }
-    reloadList(outcome.lines, outcome.stamp);
+    reloadList(outcome.lines, outcome.version());
     lbAantal->setText(saved::wholeListCaption(ListTotal));
 }
 
@@ -682,7 +706,7 @@ void TVerleden::btBewerkClick()
     if (view.lines.isEmpty())
         return;
     // The line is found by its text in the file as it is now.
-    const auto read = readListOrReport();
+    const auto read = currentFile();
     if (!read)
         return;
     const saved::EditPlan plan = saved::planEditRemark(view, read->read.content, read->read.exists);
@@ -705,8 +729,8 @@ void TVerleden::btBewerkClick()
         store().replaceRow(read->stamp, plan.row, saved::editedLine(plan, *answer), &read->read.content);
     if (!takeOutcome(outcome, saved::listChangedMessage()))
         return; // the file and the window keep the old remark
-    replaceLines(outcome.lines);
-    m_loadedStamp = outcome.stamp;
+    m_model->setLinesWithRowChanged(outcome.lines, plan.row);
+    m_loaded = outcome.version();
     selectRows({plan.row}, plan.row);
     if (!outcome.unstorable.isEmpty())
         showMessage(UnstorableMessage(outcome.unstorable));

@@ -52,7 +52,7 @@ public:
     bool FilterByDeck();
     void ReopenLayout(ReopenStep step);
     /// After a save: the list becomes the file's lines; the deck filter and the captions stay.
-    void reloadList(const saved::ListLines& lines, const saved::ListStamp& stamp);
+    void reloadList(const saved::ListLines& lines, const saved::ListVersion& version);
 
     int listTotal() const { return ListTotal; }
     int deckFilter() const { return DeckFilter; }
@@ -91,8 +91,10 @@ private:
     saved::ListStore& store() const;
     /// The list file, or nothing after its error was shown.
     std::optional<saved::ListStore::Loaded> readListOrReport() const;
+    /// The file as the window shows it, read again only when it may have changed.
+    std::optional<saved::ListStore::Loaded> currentFile() const;
     bool showWholeFile(const saved::ListStore::Loaded& file);
-    void showDeckLines(const saved::ListLines& fileLines, const saved::ListStamp& stamp);
+    void showDeckLines(const saved::ListLines& fileLines, const saved::ListVersion& version);
     /// False after telling the user that the file is no longer what the
     /// window shows, and showing what it holds now.
     bool stillAsShown(const saved::ListStore::Loaded& fresh);
@@ -100,7 +102,7 @@ private:
     /// the step wrote nothing or failed. False when it did not change the list.
     bool takeOutcome(const saved::ListOutcome& outcome, const QString& changedCaption);
     /// Shows the file's lines in the list's current view, keeping the current line where it can.
-    void showFreshLines(const saved::ListLines& fileLines, const saved::ListStamp& stamp);
+    void showFreshLines(const saved::ListLines& fileLines, const saved::ListVersion& version);
     void watchList();
     void armWatcher();
     void refreshIfIdle();
@@ -127,10 +129,9 @@ private:
     int m_shownFilter = saved::AllLinesFilter;
     bool m_searchMode = false;
     // What the lines were read from: a change is written only onto that same file.
-    saved::ListStamp m_loadedStamp;
+    saved::ListVersion m_loaded;
     // A dialog of this window is open: the list must not change under it.
     bool m_busy = false;
-    std::optional<saved::FileIdentity> m_seenIdentity; // the file as the watcher last looked at it
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_refreshTimer = nullptr;
     bool m_scrollOnShow = false;

@@ -10,6 +10,16 @@ void ListLinesModel::setLines(saved::ListLines lines)
     endResetModel();
 }
 
+void ListLinesModel::setLinesWithRowChanged(saved::ListLines lines, qsizetype row)
+{
+    if (lines.size() != m_lines.size() || row < 0 || row >= lines.size()) {
+        setLines(std::move(lines));
+        return;
+    }
+    m_lines = std::move(lines);
+    emit dataChanged(index(int(row)), index(int(row)));
+}
+
 int ListLinesModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_lines.size());

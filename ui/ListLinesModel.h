@@ -15,6 +15,9 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setLines(saved::ListLines lines);
+    /// The same rows with one line's text changed: no reset, so the view
+    /// keeps its selection and layout. Other lines reset as setLines does.
+    void setLinesWithRowChanged(saved::ListLines lines, qsizetype row);
     const saved::ListLines& lines() const { return m_lines; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -108,7 +108,7 @@ void TForm1::SaveLayout()
         // second press does not put it there twice.
         if (outcome.lineSaved) {
             if (m_history)
-                m_history->reloadList(outcome.lines, outcome.stamp);
+                m_history->reloadList(outcome.lines, outcome.version());
             AlreadySaved = true;
         }
         if (outcome.error)

@@ -133,6 +133,73 @@ TEST(AppendLine, GivesWhatWritingAllLinesGives)
     }
 }
 
+TEST(CountLineFeeds, AgreesWithAByteByByteCountWhereverTheLineEndsFall)
+{
+    // Line ends on both sides of every 16-byte block edge, a CR ending one
+    // block with its LF beginning the next, and a LF at the very start.
+    const QList<QByteArray> ends = {"\n", "\r\n", "\r", "\r\r\n", "\n\n"};
+    for (const QByteArray& end : ends) {
+        for (int at = 0; at < 40; ++at) {
+            for (int length : {at + int(end.size()), 33, 48}) {
+                QByteArray bytes(std::max<int>(length, at + int(end.size())), 'x');
+                bytes.replace(at, end.size(), end);
+                LineFeeds expected;
+                for (qsizetype i = 0; i < bytes.size(); ++i) {
+                    if (bytes[i] == '\n') {
+                        ++expected.total;
+                        expected.bare += i == 0 || bytes[i - 1] != '\r';
+                    }
+                }
+                const LineFeeds got = countLineFeeds(bytes);
+                EXPECT_EQ(got.total, expected.total) << bytes.toStdString();
+                EXPECT_EQ(got.bare, expected.bare) << bytes.toStdString();
+            }
+        }
+    }
+}
+
+TEST(ListLines, LinesAfterAChangeAreTheLinesOfTheWrittenBytes)
+{
+    // The lines told from the old lengths must be the lines a fresh read of
+    // the written bytes gives, or the window shows one list and writes another.
+    const QByteArray written1252("a\r\n\x80 b\r\n\r\nlast\r\n");
+    const QByteArray utf8("\xEF\xBB\xBF" "\xD0\x96 a\r\n\xF0\x9F\x98\x80\r\nc\r\n");
+    const QByteArray strayMark("keep\r\n\xEF\xBB\xBF" "x\r\ny\r\n");
+    struct Row { const char* name; QByteArray file; ListChange change; };
+    const Row rows[] = {
+        {"remove the first", written1252, {{0}, -1, {}, {}}},
+        {"remove the last", written1252, {{3}, -1, {}, {}}},
+        {"remove all", written1252, {{0, 1, 2, 3}, -1, {}, {}}},
+        {"remove an empty line", written1252, {{2}, -1, {}, {}}},
+        {"replace with a longer text", written1252, {{}, 1, u16(u"\u20AC b, langer"), {}}},
+        {"replace with nothing", written1252, {{}, 0, QString(), {}}},
+        {"replace and remove", written1252, {{0, 2}, 3, u16(u"nieuw"), {}}},
+        {"replacement holding a line end", written1252, {{}, 1, u16(u"twee\nregels"), {}}},
+        {"replacement holding CR LF", written1252, {{}, 1, u16(u"twee\r\nregels"), {}}},
+        {"lines added", written1252, {{1}, -1, {}, {u16(u"erbij")}}},
+        {"LF only file", QByteArray("a\nb\nc\n"), {{1}, -1, {}, {}}},
+        {"no line end at the end", QByteArray("a\r\nb"), {{0}, -1, {}, {}}},
+        {"UTF-8 remove", utf8, {{0}, -1, {}, {}}},
+        {"UTF-8 replace", utf8, {{}, 1, u16(u"\u05D0\u05D1"), {}}},
+        {"UTF-8 remove all", utf8, {{0, 1, 2}, -1, {}, {}}},
+        {"stray mark moves to the top", strayMark, {{0}, -1, {}, {}}},
+        {"stray mark replaced at the top", strayMark, {{0}, 1, u16(u"x"), {}}},
+    };
+    for (const Row& r : rows) {
+        const ListLines before = ListLines::fromFileBytes(r.file);
+        const EncodedText out = before.written(r.change);
+        const ListLines told = before.linesAfter(r.change, out.bytes);
+        const ListLines read = ListLines::fromFileBytes(out.bytes);
+        ASSERT_EQ(told.size(), read.size()) << r.name;
+        for (qsizetype i = 0; i < read.size(); ++i)
+            EXPECT_EQ(told.bytesAt(i), read.bytesAt(i)) << r.name << " line " << i;
+        EXPECT_EQ(told.encoding(), read.encoding()) << r.name;
+        EXPECT_EQ(told.isWrittenForm(), read.isWrittenForm()) << r.name;
+        EXPECT_TRUE(told.holdsEveryLine()) << r.name;
+        EXPECT_EQ(told.sourceBytes(), out.bytes) << r.name;
+    }
+}
+
 TEST(ListLines, DeckTagsFoundInTheBytesOfEitherEncoding)
 {
     // The tag comes after characters of two bytes in UTF-8 and one in Windows-1252.

@@ -336,7 +336,7 @@ private slots:
         QFETCH(int, chosenBefore);
         open(lines);
         deckItem(chosenBefore)->click();
-        h()->reloadList(saved::ListLines::fromLines(lines), saved::ListStamp()); // the list no longer shows LeNormand only, the item stays chosen
+        h()->reloadList(saved::ListLines::fromLines(lines), saved::ListVersion()); // the list no longer shows LeNormand only, the item stays chosen
 
         s->child<QPushButton>(h(), "btAnaliese")->click();
 
