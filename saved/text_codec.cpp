@@ -4,7 +4,6 @@
 #include <QStringDecoder>
 
 #include <array>
-#include <bit>
 #include <memory>
 
 #if defined(__SSE2__)
@@ -187,33 +186,55 @@ QString joinLines(const QStringList& lines)
     return text;
 }
 
+namespace {
+
+#if defined(__SSE2__)
+qint64 sumOfBytes(__m128i counts)
+{
+    alignas(16) quint64 halves[2];
+    _mm_store_si128(reinterpret_cast<__m128i*>(halves), _mm_sad_epu8(counts, _mm_setzero_si128()));
+    return qint64(halves[0] + halves[1]);
+}
+#endif
+
+} // namespace
+
 LineFeeds countLineFeeds(QByteArrayView bytes)
 {
     LineFeeds out;
     const char* const data = bytes.data();
     const qsizetype size = bytes.size();
     qsizetype i = 0;
-    bool crBefore = false; // the byte before position i is a CR
+    auto countOne = [&](qsizetype at) {
+        if (data[at] == '\n') {
+            ++out.total;
+            out.bare += at == 0 || data[at - 1] != '\r' ? 1 : 0;
+        }
+    };
 #if defined(__SSE2__)
+    // Each byte of a block is compared with its predecessor loaded one byte
+    // earlier, so the scan starts at 1; the matches are summed per byte lane
+    // and folded before a lane can overflow.
+    if (size > 0)
+        countOne(i++);
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
-    for (; i + 16 <= size; i += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        const auto lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
-        const auto crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, cr)));
-        const unsigned afterCr = (crs << 1) | (crBefore ? 1u : 0u);
-        out.total += std::popcount(lfs);
-        out.bare += std::popcount(lfs & ~afterCr);
-        crBefore = (crs >> 15) != 0;
+    while (i + 16 <= size) {
+        __m128i totals = _mm_setzero_si128();
+        __m128i bares = _mm_setzero_si128();
+        for (int round = 0; round < 255 && i + 16 <= size; ++round, i += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i - 1));
+            const __m128i lfs = _mm_cmpeq_epi8(block, lf);
+            totals = _mm_sub_epi8(totals, lfs);
+            bares = _mm_sub_epi8(bares, _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), lfs));
+        }
+        out.total += sumOfBytes(totals);
+        out.bare += sumOfBytes(bares);
     }
 #endif
-    for (; i < size; ++i) {
-        if (data[i] == '\n') {
-            ++out.total;
-            out.bare += crBefore ? 0 : 1;
-        }
-        crBefore = data[i] == '\r';
-    }
+    for (; i < size; ++i)
+        countOne(i);
     return out;
 }
 

@@ -373,6 +373,8 @@ void TVerleden::makeLastLineCurrent()
 void TVerleden::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Saves made while the window was hidden did not reach it.
+    refreshIfIdle();
     if (std::exchange(m_scrollOnShow, false))
         lbxLijst->scrollTo(lbxLijst->currentIndex());
 }

@@ -103,11 +103,14 @@ void TForm1::SaveLayout()
         // The date is read only now: the dialog may have stood open past midnight.
         const QString line = saved::composeLayoutLine(m_services.now().date(), *typed, deck,
                                                       {LayoutCards[1], LayoutCards[2], LayoutCards[3]});
-        const saved::SaveOutcome outcome = m_services.listStore->save(line);
+        // A hidden history window reads the list again when it shows.
+        const bool historyShown = m_history && m_history->isVisible();
+        const saved::SaveOutcome outcome = m_services.listStore->save(
+            line, historyShown ? saved::ListStore::Lines::Wanted : saved::ListStore::Lines::NotWanted);
         // A line in the list counts as saved even when its backup failed, so a
         // second press does not put it there twice.
         if (outcome.lineSaved) {
-            if (m_history)
+            if (historyShown)
                 m_history->reloadList(outcome.lines, outcome.version());
             AlreadySaved = true;
         }

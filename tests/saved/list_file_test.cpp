@@ -135,6 +135,16 @@ TEST(AppendLine, GivesWhatWritingAllLinesGives)
 
 TEST(CountLineFeeds, AgreesWithAByteByByteCountWhereverTheLineEndsFall)
 {
+    auto countByteByByte = [](const QByteArray& bytes) {
+        LineFeeds count;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\n') {
+                ++count.total;
+                count.bare += i == 0 || bytes[i - 1] != '\r';
+            }
+        }
+        return count;
+    };
     // Line ends on both sides of every 16-byte block edge, a CR ending one
     // block with its LF beginning the next, and a LF at the very start.
     const QList<QByteArray> ends = {"\n", "\r\n", "\r", "\r\r\n", "\n\n"};
@@ -143,18 +153,21 @@ TEST(CountLineFeeds, AgreesWithAByteByByteCountWhereverTheLineEndsFall)
             for (int length : {at + int(end.size()), 33, 48}) {
                 QByteArray bytes(std::max<int>(length, at + int(end.size())), 'x');
                 bytes.replace(at, end.size(), end);
-                LineFeeds expected;
-                for (qsizetype i = 0; i < bytes.size(); ++i) {
-                    if (bytes[i] == '\n') {
-                        ++expected.total;
-                        expected.bare += i == 0 || bytes[i - 1] != '\r';
-                    }
-                }
+                const LineFeeds expected = countByteByByte(bytes);
                 const LineFeeds got = countLineFeeds(bytes);
                 EXPECT_EQ(got.total, expected.total) << bytes.toStdString();
                 EXPECT_EQ(got.bare, expected.bare) << bytes.toStdString();
             }
         }
+    }
+    // Long enough for the per-byte counters to be folded several times: a
+    // line feed in every byte would overflow them if they were not.
+    for (const QByteArray& pattern : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("ab\n\r")}) {
+        const QByteArray bytes = pattern.repeated(255 * 16 * 3 / pattern.size() + 7);
+        const LineFeeds expected = countByteByByte(bytes);
+        const LineFeeds got = countLineFeeds(bytes);
+        EXPECT_EQ(got.total, expected.total) << pattern.toStdString();
+        EXPECT_EQ(got.bare, expected.bare) << pattern.toStdString();
     }
 }
 

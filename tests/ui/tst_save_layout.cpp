@@ -62,10 +62,13 @@ private slots:
         QCOMPARE(SavedFixture::bytes(s->backupPath()), list);
         QVERIFY(s->form()->alreadySaved());
         QVERIFY(s->fx.messages.empty());
-        // The hidden history window holds the new line without being shown.
-        QCOMPARE(s->history()->lines().size(), 2);
         QVERIFY(!s->history()->isVisible());
         QCOMPARE(s->form()->focusWidget(), s->child<QComboBox>(s->form(), "ComboBox4"));
+        // Saving leaves the history window hidden; shown by any path, not only
+        // by opening the list, it holds the new line.
+        s->history()->show();
+        QCOMPARE(s->history()->lines().size(), 2);
+        QCOMPARE(s->history()->lines().at(1), QString::fromLatin1(list.sliced(oldLine.size()).chopped(2)));
     }
 
     void proposedRemarkFollowsTheCaptions()
@@ -178,6 +181,7 @@ private slots:
         QCOMPARE(SavedFixture::bytes(s->listPath()).count("\r\n"), 2);
         QVERIFY(SavedFixture::bytes(s->listPath()).startsWith(oldLine));
         QVERIFY(QFileInfo(s->backupPath()).isDir());
+        s->history()->show();
         QCOMPARE(s->history()->lines().size(), 2);
         click("btBewaren");
         QCOMPARE(s->fx.messages.back(), refused());
