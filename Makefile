@@ -10,7 +10,10 @@ all: build
 deps:
 	@scripts/install-deps
 
-configure: deps
+# Configured once; after that the build itself reruns CMake when a CMakeLists.txt changes.
+configure: deps $(BUILD)/build.ninja
+
+$(BUILD)/build.ninja:
 	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
 
 build: configure
@@ -25,12 +28,14 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 # Every test, then every test again in a sanitizer build; any report fails the run.
-test: build
+test: build $(ASAN_BUILD)/build.ninja
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELOMIRA_SANITIZE=ON \
-		-DVELOMIRA_BENCH=OFF -DVELOMIRA_TOOLS=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+$(ASAN_BUILD)/build.ninja:
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELOMIRA_SANITIZE=ON \
+		-DVELOMIRA_BENCH=OFF -DVELOMIRA_TOOLS=OFF >/dev/null
 
 bench: build
 	@scripts/bench $(BUILD)
@@ -41,7 +46,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_TARGETS ?= reading_rules codec list_file list_store
 FUZZ_SECONDS ?= 60
 fuzz: deps
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELOMIRA_WERROR=OFF \
 		-DVELOMIRA_FUZZ=ON -DVELOMIRA_SANITIZE=ON -DVELOMIRA_TESTS=OFF -DVELOMIRA_BENCH=OFF -DVELOMIRA_TOOLS=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 	@for t in $(FUZZ_TARGETS); do \
@@ -76,4 +81,4 @@ screenshot: contact-sheet
 	@echo "wrote docs/contact-sheet.jpg"
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -171,9 +171,10 @@ void Save(benchmark::State& state)
 {
     Setup& s = setup();
     s.program->history()->hide();
+    auto* saveButton = s.program->Form1->findChild<QPushButton*>(QStringLiteral("btBewaren"));
     for (auto _ : state) {
         s.program->Form1->setAlreadySaved(false);
-        s.program->Form1->SaveLayout();
+        saveButton->click();
     }
     s.writeList(); // after the timed loop: the limit reads the list as it was
 }

@@ -8,6 +8,11 @@ target_compile_definitions(velomira_common INTERFACE
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
   QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 target_include_directories(velomira_common INTERFACE ${PROJECT_SOURCE_DIR})
+# A warning stops the build; only a compiler the project is not built with here may turn this off.
+option(VELOMIRA_WERROR "Treat compiler warnings as errors" ON)
+if(VELOMIRA_WERROR)
+  target_compile_options(velomira_common INTERFACE -Werror)
+endif()
 set(CMAKE_AUTOMOC ON)
 
 # A second build folder runs every test under AddressSanitizer and UndefinedBehaviorSanitizer.

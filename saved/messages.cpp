@@ -50,4 +50,10 @@ QString noBackupMessage()
     return QStringLiteral("Niets Hersteld - VelomiraLijst.bak niet gevonden!");
 }
 
+QString unstorableMessage(const QString& characters)
+{
+    return QStringLiteral("Let op: VelomiraLijst.txt kan deze tekens niet bewaren; ze staan er als \"?\" in: ")
+           + characters;
+}
+
 } // namespace saved

@@ -27,4 +27,7 @@ QString listChangedMessage();
 /// The same for "Wis Lijst".
 QString listChangedNothingClearedMessage();
 
+/// Says which characters of new text the list file holds as "?".
+QString unstorableMessage(const QString& characters);
+
 } // namespace saved

@@ -6,7 +6,6 @@
 #include "ui/ListLinesModel.h"
 #include "ui/Placement.h"
 #include "ui/Theme.h"
-#include "ui/Velomira.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -124,9 +123,9 @@ bool ConfirmBox(const QString& title, const QString& text)
     return box.exec() == QMessageBox::Ok;
 }
 
-TVerleden::TVerleden(TForm1* form, QWidget* parent)
+TVerleden::TVerleden(FormServices services, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_form(form)
+    , m_services(std::move(services))
     , m_model(new ListLinesModel(this))
     , m_loaded{saved::ListStamp::of(false, {}), std::nullopt}
 {
@@ -315,7 +314,7 @@ void TVerleden::buildControls()
 
 saved::ListStore& TVerleden::store() const
 {
-    return *m_form->services().listStore;
+    return *m_services.listStore;
 }
 
 QString TVerleden::listPath() const
@@ -325,7 +324,7 @@ QString TVerleden::listPath() const
 
 void TVerleden::showMessage(const QString& text) const
 {
-    m_form->services().showMessage(text);
+    m_services.showMessage(text);
 }
 
 void TVerleden::showFileError(const saved::FileError& error) const
@@ -479,6 +478,15 @@ bool TVerleden::showWholeFile(const saved::ListStore::Loaded& file)
     return true;
 }
 
+void TVerleden::reloadList(const saved::ListLines& lines, const saved::ListVersion& version)
+{
+    replaceLines(lines);
+    m_shownFilter = saved::AllLinesFilter;
+    m_loaded = version;
+    ListTotal = m_model->rowCount();
+    makeLastLineCurrent();
+}
+
 bool TVerleden::FilterByDeck()
 {
     if (DeckFilter != saved::KeepListFilter) {
@@ -503,15 +511,6 @@ void TVerleden::showDeckLines(const saved::ListLines& fileLines, const saved::Li
     makeLastLineCurrent();
 }
 
-void TVerleden::reloadList(const saved::ListLines& lines, const saved::ListVersion& version)
-{
-    replaceLines(lines);
-    m_shownFilter = saved::AllLinesFilter;
-    m_loaded = version;
-    ListTotal = m_model->rowCount();
-    makeLastLineCurrent();
-}
-
 void TVerleden::RadioDecksClick(int item)
 {
     DeckFilter = item + 1;
@@ -523,8 +522,7 @@ void TVerleden::ReopenLayout(ReopenStep step)
     const int row = currentRow();
     if (row < 0)
         return; // an empty list
-    m_form->setRelabelAllowed(true);
-    m_form->ShowCardNameLabels();
+    emit reopenBegun();
 
     // An arrow key takes the line it moves to, however many lines are
     // selected: that is the line the list shows as chosen afterwards.
@@ -538,14 +536,7 @@ void TVerleden::ReopenLayout(ReopenStep step)
         showMessage(saved::cardCodeMessage(code.error, ReopenedLine));
         return;
     }
-    for (int n = 1; n <= 3; ++n)
-        m_form->selectBoxItem(n, code.code.cards[static_cast<size_t>(n - 1)] - 1);
-    m_form->selectBoxItem(4, code.code.deckIndex);
-    m_form->ApplyCardChoice(1);
-    m_form->ApplyCardChoice(2);
-    m_form->ApplyCardChoice(3);
-    m_form->ApplyDeckChoice();
-    m_form->setAlreadySaved(true);
+    emit layoutReopened(code.code);
 
     raise();
     activateWindow();
@@ -723,7 +714,7 @@ void TVerleden::btBewerkClick()
     const BusyWhileAsking busy(m_busy);
     if (!takeOutcome(store().backUp(read->stamp, &read->read.content), saved::listChangedMessage()))
         return;
-    const std::optional<QString> answer = m_form->services().askText(
+    const std::optional<QString> answer = m_services.askText(
         QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."), plan.remark.remark);
     if (!answer)
         return;
@@ -735,7 +726,7 @@ void TVerleden::btBewerkClick()
     m_loaded = outcome.version();
     selectRows({plan.row}, plan.row);
     if (!outcome.unstorable.isEmpty())
-        showMessage(UnstorableMessage(outcome.unstorable));
+        showMessage(saved::unstorableMessage(outcome.unstorable));
 }
 
 void TVerleden::btKopieLstClick()
@@ -753,7 +744,7 @@ void TVerleden::btOpZoekClick()
 
 void TVerleden::SearchList()
 {
-    const std::optional<QString> text = m_form->services().askText(
+    const std::optional<QString> text = m_services.askText(
         QStringLiteral("Zoek woorden of getallen = Hoofdletter gevoelig:"), QStringLiteral("Tekst: "), QString());
     if (!text || text->isEmpty())
         return;
@@ -815,8 +806,7 @@ void TVerleden::closeEvent(QCloseEvent* event)
 
 void TVerleden::FormClose()
 {
-    m_form->activateWindow();
-    m_form->focusDeckBox();
+    emit closed();
 }
 
 } // namespace ui

@@ -4,6 +4,8 @@
 #include "saved/list_file.h"
 #include "saved/list_operations.h"
 #include "saved/list_store.h"
+#include "saved/reading_rules.h"
+#include "ui/FormServices.h"
 
 #include <optional>
 
@@ -27,7 +29,6 @@ class QPushButton;
 namespace ui {
 
 class ListLinesModel;
-class TForm1;
 
 /// Asks OK or Cancel; true for OK.
 using ConfirmFunction = std::function<bool(const QString& title, const QString& text)>;
@@ -43,7 +44,7 @@ enum class ReopenStep { None, Up, Down };
 class TVerleden : public QWidget {
     Q_OBJECT
 public:
-    explicit TVerleden(TForm1* form, QWidget* parent = nullptr);
+    explicit TVerleden(FormServices services, QWidget* parent = nullptr);
 
     /// Shows the window with the whole file and "<< Alles >>" chosen, out of
     /// search mode. false: the file could not be read, said so, nothing changed.
@@ -51,8 +52,6 @@ public:
     /// Loads the list for DeckFilter and shows the deck count; false on a file error.
     bool FilterByDeck();
     void ReopenLayout(ReopenStep step);
-    /// After a save: the list becomes the file's lines; the deck filter and the captions stay.
-    void reloadList(const saved::ListLines& lines, const saved::ListVersion& version);
 
     int listTotal() const { return ListTotal; }
     int deckFilter() const { return DeckFilter; }
@@ -65,12 +64,20 @@ public:
 signals:
     /// "Analyse": this window has hidden itself for the analysis window.
     void analyseRequested();
+    /// A line is being reopened; whether it holds a readable layout is not known yet.
+    void reopenBegun();
+    /// The reopened line's layout, for the main window to show.
+    void layoutReopened(const saved::CardCode& code);
+    /// The window closed (it is only hidden).
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    /// The list becomes the file's lines after a change this window made; the deck filter and the captions stay.
+    void reloadList(const saved::ListLines& lines, const saved::ListVersion& version);
     void buildControls();
     void placeOnScreen();
     void RadioDecksClick(int item);
@@ -116,7 +123,7 @@ private:
     int currentRow() const;
     QString listPath() const;
 
-    TForm1* m_form;
+    FormServices m_services;
     ListLinesModel* m_model;
 
     int DeckFilter = 8;

@@ -5,8 +5,9 @@
 #include "saved/layout_line.h"
 #include "saved/list_file.h"
 #include "saved/list_store.h"
+#include "saved/messages.h"
+#include "saved/reading_rules.h"
 #include "ui/CardComboBox.h"
-#include "ui/History.h"
 
 #include <QFileInfo>
 #include <QInputDialog>
@@ -34,12 +35,6 @@ std::optional<QString> AskText(const QString& caption, const QString& prompt, co
     return dialog.textValue();
 }
 
-QString UnstorableMessage(const QString& characters)
-{
-    return QStringLiteral("Let op: VelomiraLijst.txt kan deze tekens niet bewaren; ze staan er als \"?\" in: ")
-           + characters;
-}
-
 void TForm1::connectSavedLayouts()
 {
     connect(btBewaren, &QPushButton::clicked, this, &TForm1::btBewarenClick);
@@ -53,16 +48,28 @@ void TForm1::selectBoxItem(int n, int index)
     (n == 4 ? ComboBox4 : cardBox(n))->setCurrentIndex(index);
 }
 
-void TForm1::focusDeckBox()
+void TForm1::PrepareReopen()
 {
-    ComboBox4->setFocus();
+    RelabelAllowed = true;
+    ShowCardNameLabels();
 }
 
-TVerleden* TForm1::history()
+void TForm1::ShowSavedLayout(const saved::CardCode& code)
 {
-    if (!m_history && m_makeHistory)
-        m_history = m_makeHistory();
-    return m_history;
+    for (int n = 1; n <= 3; ++n)
+        selectBoxItem(n, code.cards[static_cast<size_t>(n - 1)] - 1);
+    selectBoxItem(4, code.deckIndex);
+    ApplyCardChoice(1);
+    ApplyCardChoice(2);
+    ApplyCardChoice(3);
+    ApplyDeckChoice();
+    AlreadySaved = true;
+}
+
+void TForm1::ReturnFromHistory()
+{
+    activateWindow();
+    ComboBox4->setFocus();
 }
 
 void TForm1::btBewarenClick()
@@ -83,14 +90,13 @@ void TForm1::btOpenenClick()
     const QString listPath = saved::ListFiles::in(QDir(m_services.listFolder)).listPath;
     if (!QFileInfo::exists(listPath))
         m_services.showMessage(QStringLiteral("Er zijn nog geen vragen bewaard!"));
-    else if (TVerleden* window = history())
-        window->OpenHistory();
+    else
+        emit historyRequested();
 }
 
 void TForm1::btLstClick()
 {
-    if (TVerleden* window = history())
-        window->OpenHistory();
+    emit historyRequested();
 }
 
 void TForm1::SaveLayout()
@@ -103,25 +109,21 @@ void TForm1::SaveLayout()
         // The date is read only now: the dialog may have stood open past midnight.
         const QString line = saved::composeLayoutLine(m_services.now().date(), *typed, deck,
                                                       {LayoutCards[1], LayoutCards[2], LayoutCards[3]});
-        // A hidden history window reads the list again when it shows.
-        const bool historyShown = m_history && m_history->isVisible();
-        const saved::SaveOutcome outcome = m_services.listStore->save(
-            line, historyShown ? saved::ListStore::Lines::Wanted : saved::ListStore::Lines::NotWanted);
+        // The history window reads the list anew when it shows, or at once
+        // when it is on show (saveEnded): the lines are not needed here.
+        const saved::SaveOutcome outcome =
+            m_services.listStore->save(line, saved::ListStore::Lines::NotWanted);
         // A line in the list counts as saved even when its backup failed, so a
         // second press does not put it there twice.
-        if (outcome.lineSaved) {
-            if (historyShown)
-                m_history->reloadList(outcome.lines, outcome.version());
+        if (outcome.lineSaved)
             AlreadySaved = true;
-        }
         if (outcome.error)
             m_services.showMessage(outcome.error->message());
         else if (!outcome.unstorable.isEmpty())
-            m_services.showMessage(UnstorableMessage(outcome.unstorable));
+            m_services.showMessage(saved::unstorableMessage(outcome.unstorable));
     }
     ComboBox4->setFocus();
-    if (m_history && m_history->isVisible())
-        m_history->OpenHistory();
+    emit saveEnded();
 }
 
 } // namespace ui

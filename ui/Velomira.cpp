@@ -208,6 +208,16 @@ void TForm1::setCaption(int p, const QString& text)
     image(p)->setAccessibleName(QStringLiteral("Positie %1: %2").arg(p).arg(text));
 }
 
+void TForm1::setCaptionColour(int p, const QColor& colour)
+{
+    // A new palette, even an equal one, makes the label and its style redo their work.
+    if (label(p)->palette().color(QPalette::WindowText) == colour)
+        return;
+    QPalette palette = label(p)->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label(p)->setPalette(palette);
+}
+
 void TForm1::setPosition(int p, int card)
 {
     const int deck = deckIndex();
@@ -360,9 +370,7 @@ void TForm1::ShowCardNameLabels()
     const QColor text = palette().color(QPalette::WindowText);
     for (int p = 1; p <= 10; ++p) {
         setCaption(p, CardText(catalogue::LenormandNames, LayoutCards[p]));
-        QPalette palette = label(p)->palette();
-        palette.setColor(QPalette::WindowText, text);
-        label(p)->setPalette(palette);
+        setCaptionColour(p, text);
     }
 }
 
@@ -372,9 +380,7 @@ void TForm1::ShowIsisLabels()
     const QColor colour = tarot ? Blue : palette().color(QPalette::WindowText);
     for (int p = 1; p <= 10; ++p) {
         setCaption(p, CardText(tarot ? catalogue::IsisTarotNames : catalogue::IsisNames, LayoutCards[p]));
-        QPalette palette = label(p)->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        label(p)->setPalette(palette);
+        setCaptionColour(p, colour);
     }
 }
 
@@ -393,11 +399,8 @@ void TForm1::ShowKeywordLabels()
         if (card >= 1 && card <= catalogue::CardCount)
             setCaption(p, CatalogueText(catalogue::CardKeywords.at(card, DrawnKeywords[static_cast<size_t>(card - 1)])));
     }
-    for (int p = 1; p <= 10; ++p) {
-        QPalette palette = label(p)->palette();
-        palette.setColor(QPalette::WindowText, Blue);
-        label(p)->setPalette(palette);
-    }
+    for (int p = 1; p <= 10; ++p)
+        setCaptionColour(p, Blue);
 }
 
 void TForm1::SetCardCursors()

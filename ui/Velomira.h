@@ -6,6 +6,7 @@
 #include "layout/count.h"
 #include "layout/draw.h"
 #include "ui/CardView.h"
+#include "ui/FormServices.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -29,6 +30,7 @@ class QPushButton;
 
 namespace saved {
 class ListStore;
+struct CardCode;
 }
 
 namespace ui {
@@ -36,40 +38,10 @@ namespace ui {
 class CardComboBox;
 class CardView;
 class OwnNumberEdit;
-class TVerleden;
 
 /// The top-left corner of the main window on a screen of this size: centred
 /// when the screen has room for its full height, else in the corner.
 QPoint MainWindowPlace(QSize screen);
-
-/// A modal input dialog with a caption, a prompt and one pre-filled field;
-/// no value when the user cancels or closes it.
-std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& text);
-
-/// Says which characters of new text the list file holds as "?".
-QString UnstorableMessage(const QString& characters);
-
-/// What the main window takes from the world outside it; tests replace each part.
-struct FormServices {
-    std::function<QImage(int imageId)> loadImage;      // null image: no such picture
-    /// The picture drawn at twice the size (device pixel ratio 2), for a
-    /// window on a screen with more than one device pixel to a pixel; empty: none.
-    std::function<QImage(int imageId)> loadImage2x;
-    /// When set, pictures are checked at once but decoded only when first shown.
-    std::function<bool(int imageId)> hasImage;
-    std::function<void(const QString& text)> showMessage; // a plain modal message
-    std::function<QDateTime()> now;
-    std::function<std::uint64_t()> drawSeed;           // read anew on every draw
-    std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& text)> askText =
-        AskText;
-    QString listFolder = QStringLiteral("."); // where the layout list and its backup live
-    /// Every change of the list files; made for listFolder when left empty.
-    std::shared_ptr<saved::ListStore> listStore;
-};
-
-/// The services of the running program: the embedded pictures, real message
-/// boxes, the local clock and a nanosecond clock for the seed.
-FormServices DefaultFormServices();
 
 /// The main window.
 class TForm1 : public QWidget {
@@ -97,16 +69,39 @@ public:
     /// The six texts of the last build; empty before the first complete count.
     const exporting::LayoutTexts& layoutText() const { return LayoutText; }
 
-    // What the history window needs of the main window.
+    /// What the program's other windows share with this one: the same list store above all.
     const FormServices& services() const { return m_services; }
-    /// Selects item `index` of box n (1..3 the cards, 4 the deck) without its change handler.
-    void selectBoxItem(int n, int index);
-    void focusDeckBox();
-    /// The history window is built by `make` when it is first needed.
-    void setHistoryFactory(std::function<TVerleden*()> make) { m_makeHistory = std::move(make); }
-    /// The history window, built now if it was not yet; nullptr without a factory.
-    TVerleden* history();
 
+    /// A line of the history window is being reopened: the captions become the card names.
+    void PrepareReopen();
+    /// Shows a saved layout as a reopening does: the three cards, then the deck; it
+    /// counts as saved.
+    void ShowSavedLayout(const saved::CardCode& code);
+    /// The history window closed: this window takes the focus back, on the deck box.
+    void ReturnFromHistory();
+    /// Shows the chosen deck: its captions, pictures and controls, counted anew
+    /// (also what the deck-switch benchmark measures).
+    void ApplyDeckChoice();
+
+
+signals:
+    /// The Magic card changed: its picture (null when missing) and its name.
+    void magicCardChanged(const QImage& picture, const QString& name);
+    void magicCardRequested();
+    void helpRequested();
+    void magicCardCloseRequested();
+    /// "Open Lijst" or "LST": the history window opens with the whole list.
+    void historyRequested();
+    /// A save ended, saved or not: a history window on show reads the list again.
+    void saveEnded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     /// Asks for a remark and adds the layout to the list; only while AlreadySaved is clear.
     void SaveLayout();
 
@@ -116,7 +111,6 @@ public:
 
     void DrawCards();
     void ApplyCardChoice(int n);
-    void ApplyDeckChoice();
     void ShowChosenCard(int n);
     void CountLayout();
     void ComputeMagicCard();
@@ -129,20 +123,6 @@ public:
     void ToggleCardView();
     void CopyWindowPicture();
 
-signals:
-    /// The Magic card changed: its picture (null when missing) and its name.
-    void magicCardChanged(const QImage& picture, const QString& name);
-    void magicCardRequested();
-    void helpRequested();
-    void magicCardCloseRequested();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void FormCreate();
     void btGOClick();
     void btRndClick();
@@ -173,18 +153,19 @@ private:
     void btOpenenClick();
     void btLstClick();
     void connectSavedLayouts();
+    /// Selects item `index` of box n (1..3 the cards, 4 the deck) without its change handler.
+    void selectBoxItem(int n, int index);
 
     void buildControls();
     void setPosition(int p, int card);
     void setCaption(int p, const QString& text);
+    void setCaptionColour(int p, const QColor& colour);
     void DrawKeywords();
     CardComboBox* cardBox(int n) const { return m_cardBoxes[static_cast<size_t>(n - 1)]; }
     CardView* image(int p) const { return m_images[static_cast<size_t>(p - 1)]; }
     QLabel* label(int p) const { return m_labels[static_cast<size_t>(p - 1)]; }
 
     FormServices m_services;
-    std::function<TVerleden*()> m_makeHistory;
-    TVerleden* m_history = nullptr; // until the window is built, there is no list to keep up to date
     catalogue::DeckLists m_deckLists;
     layout::DrawGenerator m_random;
     bool m_firstShowDone = false;

@@ -36,17 +36,25 @@ Velomira36::Velomira36(FormServices services)
     QObject::connect(Form1, &TForm1::magicCardRequested, AboutBox, &TAboutBox::showWindow);
     QObject::connect(Form1, &TForm1::magicCardCloseRequested, AboutBox, &QWidget::close);
     QObject::connect(Form1, &TForm1::helpRequested, Form1, [this] { help()->showCentredOn(Form1); });
-    Form1->setHistoryFactory([this] {
-        auto* window = new TVerleden(Form1, Form1);
-        QObject::connect(window, &TVerleden::analyseRequested, Form1,
-                         [this, window] { analysis()->showAnalysis(window->listTotal()); });
-        return window;
+    QObject::connect(Form1, &TForm1::historyRequested, Form1, [this] { history()->OpenHistory(); });
+    // A window not built yet has no list to keep up to date.
+    QObject::connect(Form1, &TForm1::saveEnded, Form1, [this] {
+        if (m_history && m_history->isVisible())
+            m_history->OpenHistory();
     });
 }
 
 TVerleden* Velomira36::history()
 {
-    return Form1->history();
+    if (!m_history) {
+        m_history = new TVerleden(Form1->services(), Form1);
+        QObject::connect(m_history, &TVerleden::analyseRequested, Form1,
+                         [this] { analysis()->showAnalysis(m_history->listTotal()); });
+        QObject::connect(m_history, &TVerleden::reopenBegun, Form1, &TForm1::PrepareReopen);
+        QObject::connect(m_history, &TVerleden::layoutReopened, Form1, &TForm1::ShowSavedLayout);
+        QObject::connect(m_history, &TVerleden::closed, Form1, &TForm1::ReturnFromHistory);
+    }
+    return m_history;
 }
 
 TAnalyseBox* Velomira36::analysis()

@@ -33,6 +33,7 @@ public:
     THelpInf* help();
 
 private:
+    TVerleden* m_history = nullptr;
     TAnalyseBox* m_analysis = nullptr;
     THelpInf* m_help = nullptr;
 };

@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Only a negative blossom number can take a sum below 1; every card still lands in the deck.
         CountRow{"sum below zero", 1, 1, 1, -10, {{1, 1, 1, 29, 28, 28, 20, 10, 2, 2}},
                  {{1, 1, 1, 29, -8, -8, 20, 46, 38, 2}}}),
-    [](const testing::TestParamInfo<CountRow>& info) {
-        std::string name = info.param.name;
+    [](const testing::TestParamInfo<CountRow>& row) {
+        std::string name = row.param.name;
         for (char& ch : name)
             if (ch == ' ')
                 ch = '_';

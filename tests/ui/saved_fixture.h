@@ -5,6 +5,7 @@
 #include "ui/History.h"
 #include "ui/Velomira36.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -107,16 +108,17 @@ struct SavedFixture {
         QTest::mouseClick(historyList()->viewport(), Qt::LeftButton, modifiers, rowPoint(row));
     }
 
-    /// Shows the layout as a reopening does: the cards, then the deck.
+    /// Shows the layout as a reopening does (the cards, then the deck), but not yet saved.
     void showLayout(int deck, int a, int b, int c)
     {
-        form()->selectBoxItem(1, a - 1);
-        form()->selectBoxItem(2, b - 1);
-        form()->selectBoxItem(3, c - 1);
-        form()->selectBoxItem(4, deck);
-        form()->ApplyCardChoice(1);
-        form()->ApplyCardChoice(2);
-        form()->ApplyCardChoice(3);
-        form()->ApplyDeckChoice();
+        form()->ShowSavedLayout(saved::CardCode{deck, {a, b, c}});
+        form()->setAlreadySaved(false);
+    }
+    /// Picks item `index` of a box of the main window from its list, as the user does.
+    void pickItem(const char* box, int index)
+    {
+        auto* combo = child<QComboBox>(form(), box);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
     }
 };

@@ -318,8 +318,7 @@ private slots:
         QCOMPARE(s->fx.messages, std::vector<QString>{QStringLiteral("   Legging is al Bewaard!")});
         QVERIFY(s->asked.empty());
 
-        s->form()->selectBoxItem(4, 1);
-        s->form()->ApplyDeckChoice();
+        s->pickItem("ComboBox4", 1);
         s->child<QPushButton>(s->form(), "btBewaren")->click();
         QCOMPARE(s->asked.size(), size_t(1));
         QCOMPARE(h()->lines().size(), lines.size() + 1);
@@ -336,7 +335,6 @@ private slots:
         QFETCH(int, chosenBefore);
         open(lines);
         deckItem(chosenBefore)->click();
-        h()->reloadList(saved::ListLines::fromLines(lines), saved::ListVersion()); // the list no longer shows LeNormand only, the item stays chosen
 
         s->child<QPushButton>(h(), "btAnaliese")->click();
 

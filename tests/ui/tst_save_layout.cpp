@@ -99,8 +99,7 @@ private slots:
         QCOMPARE(s->asked.size(), size_t(1));
         QCOMPARE(s->fx.messages.size(), size_t(2));
 
-        s->form()->selectBoxItem(2, 6);
-        s->form()->ApplyCardChoice(2);
+        s->pickItem("ComboBox2", 6);
         click(button.constData());
         QCOMPARE(s->asked.size(), size_t(2));
         QCOMPARE(SavedFixture::bytes(s->listPath()).count("\r\n"), 2);

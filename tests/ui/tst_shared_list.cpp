@@ -241,7 +241,7 @@ private slots:
         choose(false);
         s->answer = QStringLiteral("\u0416 en \u20AC");
         button("btBewerk")->click();
-        QCOMPARE(s->fx.messages, std::vector<QString>{ui::UnstorableMessage(QStringLiteral("\u0416"))});
+        QCOMPARE(s->fx.messages, std::vector<QString>{QStringLiteral("Let op: VelomiraLijst.txt kan deze tekens niet bewaren; ze staan er als \"?\" in: \u0416")});
         QCOMPARE(listBytes(), SavedFixture::fileOf(lines).replace("(vraag)", "(? en \x80)")); // the euro sign is 0x80
     }
 
