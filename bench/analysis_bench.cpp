@@ -28,8 +28,8 @@ struct Setup {
         listPath = saved::ListFiles::in(QDir(dir.path())).listPath;
         bench::writeSampleList(listPath, LineCount);
 
-        ui::AnalyseServices services;
-        services.listFolder = dir.path();
+        ui::Services services;
+        services.listStore = ui::ListStoreIn(dir.path());
         services.showMessage = [](const QString& text) { qFatal("message: %s", qPrintable(text)); };
         services.askText = [](const QString&, const QString&, const QString& text) { return std::optional<QString>(text); };
         box = std::make_unique<ui::TAnalyseBox>(services);

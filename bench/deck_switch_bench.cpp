@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     ui::PrepareApplication();
-    ui::FormServices services = ui::DefaultFormServices();
+    ui::Services services = ui::DefaultServices();
     services.loadImage = [load = services.loadImage](int id) {
         if (recording)
             recording->push_back(id);

@@ -83,7 +83,7 @@ struct Setup {
         listPath = QDir(dir.path()).filePath(QStringLiteral("VelomiraLijst.txt"));
         bench::writeSampleList(listPath, LineCount);
         sample = readAll(listPath);
-        ui::FormServices services;
+        ui::Services services;
         services.loadImage = [](int) {
             QImage image(98, 144, QImage::Format_RGB888);
             image.fill(Qt::white);
@@ -96,7 +96,7 @@ struct Setup {
             ++questions;
             return std::optional<QString>(answer.value_or(text));
         };
-        services.listFolder = dir.path();
+        services.listStore = ui::ListStoreIn(dir.path());
         program = std::make_unique<ui::Velomira36>(services);
         program->show();
     }

@@ -30,10 +30,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     ui::PrepareApplication();
-    ui::FormServices services = ui::DefaultFormServices();
+    ui::Services services = ui::DefaultServices();
     const bool withHistory = argc > 1;
     if (withHistory)
-        services.listFolder = QString::fromLocal8Bit(argv[1]);
+        services.listStore = ui::ListStoreIn(QString::fromLocal8Bit(argv[1]));
     ui::Velomira36 program(services);
     program.show();
     QTimer::singleShot(0, &app, [&] {

@@ -4,6 +4,7 @@
 #include "catalogue/data.h"
 #include "saved/list_file.h"
 #include "saved/list_operations.h"
+#include "saved/list_store.h"
 #include "saved/messages.h"
 #include "ui/CatalogueText.h"
 #include "ui/Placement.h"
@@ -13,11 +14,9 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -49,29 +48,7 @@ saved::CardNames firstDeckNames()
 
 } // namespace
 
-AnalyseServices DefaultAnalyseServices()
-{
-    AnalyseServices services;
-    services.showMessage = [](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velomira36"), text, QMessageBox::Ok);
-        box.exec();
-    };
-    services.askText = [](const QString& caption, const QString& prompt, const QString& text) -> std::optional<QString> {
-        bool ok = false;
-        QString answer = QInputDialog::getText(nullptr, caption, prompt, QLineEdit::Normal, text, &ok);
-        if (!ok)
-            return std::nullopt;
-        return answer;
-    };
-    return services;
-}
-
-TAnalyseBox::TAnalyseBox(QWidget* parent)
-    : TAnalyseBox(DefaultAnalyseServices(), parent)
-{
-}
-
-TAnalyseBox::TAnalyseBox(AnalyseServices services, QWidget* parent)
+TAnalyseBox::TAnalyseBox(Services services, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_services(std::move(services))
     , m_names(firstDeckNames())
@@ -180,7 +157,7 @@ void TAnalyseBox::buildControls()
 
 QString TAnalyseBox::listPath() const
 {
-    return saved::ListFiles::in(QDir(m_services.listFolder)).listPath;
+    return m_services.listStore->files().listPath;
 }
 
 QStringList TAnalyseBox::entries() const

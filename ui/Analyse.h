@@ -2,6 +2,7 @@
 #pragma once
 
 #include "saved/analysis.h"
+#include "ui/Services.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,24 +24,12 @@ class QToolButton;
 
 namespace ui {
 
-/// What the analysis window takes from the world outside it; tests replace each part.
-struct AnalyseServices {
-    QString listFolder = QStringLiteral("."); // where VelomiraLijst.txt lives
-    std::function<void(const QString& text)> showMessage; // a plain modal message
-    /// A modal input dialog; no value when the user cancels it.
-    std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& text)> askText;
-};
-
-/// Real message boxes and input dialogs over the current working directory.
-AnalyseServices DefaultAnalyseServices();
-
 /// The analysis window: how often each card of the first deck was chosen,
 /// over all years or for one year. Closing it only hides it.
 class TAnalyseBox : public QWidget {
     Q_OBJECT
 public:
-    explicit TAnalyseBox(QWidget* parent = nullptr);
-    explicit TAnalyseBox(AnalyseServices services, QWidget* parent = nullptr);
+    explicit TAnalyseBox(Services services, QWidget* parent = nullptr);
 
     /// What "Analyse" calls: takes the history window's ListTotal and shows the
     /// window, counting anew even when it is open already.
@@ -83,7 +72,7 @@ private:
     std::optional<saved::CardCounts> countFile(const std::optional<QString>& year, bool& missing);
     QString listPath() const;
 
-    AnalyseServices m_services;
+    Services m_services;
     saved::CardNames m_names;
     QStringListModel* m_model;
 

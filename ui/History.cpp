@@ -123,7 +123,7 @@ bool ConfirmBox(const QString& title, const QString& text)
     return box.exec() == QMessageBox::Ok;
 }
 
-TVerleden::TVerleden(FormServices services, QWidget* parent)
+TVerleden::TVerleden(Services services, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_services(std::move(services))
     , m_model(new ListLinesModel(this))

@@ -5,7 +5,7 @@
 #include "saved/list_operations.h"
 #include "saved/list_store.h"
 #include "saved/reading_rules.h"
-#include "ui/FormServices.h"
+#include "ui/Services.h"
 
 #include <optional>
 
@@ -44,7 +44,7 @@ enum class ReopenStep { None, Up, Down };
 class TVerleden : public QWidget {
     Q_OBJECT
 public:
-    explicit TVerleden(FormServices services, QWidget* parent = nullptr);
+    explicit TVerleden(Services services, QWidget* parent = nullptr);
 
     /// Shows the window with the whole file and "<< Alles >>" chosen, out of
     /// search mode. false: the file could not be read, said so, nothing changed.
@@ -123,7 +123,7 @@ private:
     int currentRow() const;
     QString listPath() const;
 
-    FormServices m_services;
+    Services m_services;
     ListLinesModel* m_model;
 
     int DeckFilter = 8;

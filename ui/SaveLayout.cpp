@@ -10,30 +10,11 @@
 #include "ui/CardComboBox.h"
 
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 
-#include <limits>
 
 namespace ui {
-
-std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& text)
-{
-    QInputDialog dialog;
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
-    dialog.setInputMode(QInputDialog::TextInput);
-    // A line edit holds 32 767 characters unless told otherwise, and would
-    // cut a longer remark the user did not even touch.
-    if (auto* edit = dialog.findChild<QLineEdit*>())
-        edit->setMaxLength(std::numeric_limits<int>::max());
-    dialog.setTextValue(text);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.textValue();
-}
 
 void TForm1::connectSavedLayouts()
 {
@@ -87,8 +68,7 @@ void TForm1::btBewr2Click()
 
 void TForm1::btOpenenClick()
 {
-    const QString listPath = saved::ListFiles::in(QDir(m_services.listFolder)).listPath;
-    if (!QFileInfo::exists(listPath))
+    if (!QFileInfo::exists(m_services.listStore->files().listPath))
         m_services.showMessage(QStringLiteral("Er zijn nog geen vragen bewaard!"));
     else
         emit historyRequested();

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Velomira.h"
 
-#include "catalogue/card_image.h"
-#include "catalogue/card_pictures.h"
 #include "layout/blossom.h"
 #include "saved/list_store.h"
 #include "ui/CardComboBox.h"
@@ -16,13 +14,11 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include <chrono>
 #include <utility>
 
 namespace ui {
@@ -40,38 +36,11 @@ QPoint MainWindowPlace(QSize screen)
     return {(screen.width() - 466) / 2, (screen.height() - 710) / 2};
 }
 
-FormServices DefaultFormServices()
-{
-    auto decoder = std::make_shared<catalogue::PictureDecoder>();
-    FormServices services;
-    services.loadImage = [decoder](int imageId) { return catalogue::loadCardImage(*decoder, imageId); };
-    services.loadImage2x = [decoder](int imageId) { return catalogue::loadCardImage2x(*decoder, imageId); };
-    services.hasImage = [decoder](int imageId) {
-        return decoder->readSize(catalogue::cardPictureData(imageId)).has_value();
-    };
-    services.showMessage = [](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velomira36"), text, QMessageBox::Ok);
-        box.exec();
-    };
-    services.now = [] { return QDateTime::currentDateTime(); };
-    // Nanoseconds, so two quick clicks on "Rnd" still seed differently.
-    services.drawSeed = [] {
-        return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    };
-    return services;
-}
-
-TForm1::TForm1(QWidget* parent)
-    : TForm1(DefaultFormServices(), parent)
-{
-}
-
-TForm1::TForm1(FormServices services, QWidget* parent)
+TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent)
     , m_services(std::move(services))
 {
-    if (!m_services.listStore)
-        m_services.listStore = std::make_shared<saved::ListStore>(saved::ListFiles::in(QDir(m_services.listFolder)));
+    Q_ASSERT(m_services.listStore);
     buildControls();
     FormCreate();
     // The window must see each key before the focused control, which may be a line edit or a button.

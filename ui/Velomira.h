@@ -6,7 +6,7 @@
 #include "layout/count.h"
 #include "layout/draw.h"
 #include "ui/CardView.h"
-#include "ui/FormServices.h"
+#include "ui/Services.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -47,8 +47,7 @@ QPoint MainWindowPlace(QSize screen);
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    explicit TForm1(FormServices services, QWidget* parent = nullptr);
+    explicit TForm1(Services services, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The shared state of the layout, for the other windows.
@@ -70,7 +69,7 @@ public:
     const exporting::LayoutTexts& layoutText() const { return LayoutText; }
 
     /// What the program's other windows share with this one: the same list store above all.
-    const FormServices& services() const { return m_services; }
+    const Services& services() const { return m_services; }
 
     /// A line of the history window is being reopened: the captions become the card names.
     void PrepareReopen();
@@ -165,7 +164,7 @@ private:
     CardView* image(int p) const { return m_images[static_cast<size_t>(p - 1)]; }
     QLabel* label(int p) const { return m_labels[static_cast<size_t>(p - 1)]; }
 
-    FormServices m_services;
+    Services m_services;
     catalogue::DeckLists m_deckLists;
     layout::DrawGenerator m_random;
     bool m_firstShowDone = false;

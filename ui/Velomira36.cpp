@@ -27,7 +27,7 @@ void PrepareApplication()
     LoadFonts();
 }
 
-Velomira36::Velomira36(FormServices services)
+Velomira36::Velomira36(Services services)
     : Form1(new TForm1(std::move(services)))
     // The other windows belong to the main window, so they go with it and never keep the program alive.
     , AboutBox(new TAboutBox(Form1))
@@ -60,9 +60,7 @@ TVerleden* Velomira36::history()
 TAnalyseBox* Velomira36::analysis()
 {
     if (!m_analysis) {
-        m_analysis = new TAnalyseBox(
-            AnalyseServices{Form1->services().listFolder, Form1->services().showMessage, Form1->services().askText},
-            Form1);
+        m_analysis = new TAnalyseBox(Form1->services(), Form1);
         QObject::connect(m_analysis, &TAnalyseBox::closed, Form1, [this] {
             TVerleden* window = history();
             window->show();

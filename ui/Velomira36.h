@@ -16,7 +16,7 @@ void PrepareApplication();
 /// The program: its five windows, wired together.
 class Velomira36 {
 public:
-    explicit Velomira36(FormServices services = DefaultFormServices());
+    explicit Velomira36(Services services = DefaultServices());
     ~Velomira36();
     Velomira36(const Velomira36&) = delete;
     Velomira36& operator=(const Velomira36&) = delete;

@@ -28,9 +28,9 @@ struct FormFixture {
         return image;
     }
 
-    ui::FormServices services()
+    ui::Services services()
     {
-        ui::FormServices s;
+        ui::Services s;
         s.loadImage = [this](int id) {
             loads.push_back(id);
             return id < 1 || id > 252 || missing.count(id) ? QImage() : picture(id);
@@ -41,6 +41,7 @@ struct FormFixture {
             return now;
         };
         s.drawSeed = [this] { return seed; };
+        s.listStore = ui::ListStoreIn(QStringLiteral("."));
         return s;
     }
 };

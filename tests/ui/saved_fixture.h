@@ -39,8 +39,8 @@ struct SavedFixture {
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        ui::FormServices s = fx.services();
-        s.listFolder = dir->path();
+        ui::Services s = fx.services();
+        s.listStore = ui::ListStoreIn(dir->path());
         s.askText = [this](const QString& caption, const QString& prompt, const QString& text) {
             asked.push_back({caption, prompt, text});
             if (clockAfterDialog)

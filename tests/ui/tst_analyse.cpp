@@ -33,8 +33,8 @@ struct AnalyseFixture {
 
     AnalyseFixture()
     {
-        ui::AnalyseServices s;
-        s.listFolder = dir.path();
+        ui::Services s;
+        s.listStore = ui::ListStoreIn(dir.path());
         s.showMessage = [this](const QString& text) { messages.push_back(text); };
         s.askText = [this](const QString& caption, const QString& prompt, const QString& text) {
             asked.push_back({caption, prompt, text});

@@ -42,7 +42,7 @@ private slots:
 
     void cardsAreSharpAtRatioTwo()
     {
-        ui::FormServices services = ui::DefaultFormServices();
+        ui::Services services = ui::DefaultServices();
         services.showMessage = [](const QString& text) { QFAIL(qPrintable(text)); };
         ui::Velomira36 program(services);
         program.show();

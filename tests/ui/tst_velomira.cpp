@@ -572,7 +572,7 @@ private slots:
     void useDeferredPictures(std::function<bool(int)> hasImage)
     {
         form.reset();
-        ui::FormServices services = fx.services();
+        ui::Services services = fx.services();
         services.hasImage = std::move(hasImage);
         form = std::make_unique<TForm1>(services);
         form->show();
@@ -642,8 +642,8 @@ private slots:
     {
         form.reset();
         fx = FormFixture{};
-        ui::FormServices services = fx.services();
-        services.showMessage = ui::DefaultFormServices().showMessage;
+        ui::Services services = fx.services();
+        services.showMessage = ui::DefaultServices().showMessage;
         form = std::make_unique<TForm1>(services);
         form->show();
         type(1, QStringLiteral("07"));

@@ -20,8 +20,9 @@ namespace ui {
 /// no value when the user cancels or closes it.
 std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& text);
 
-/// What the windows take from the world outside them; tests replace each part.
-struct FormServices {
+/// What the windows take from the world outside them, made once for the
+/// program and handed to each window; tests replace each part.
+struct Services {
     std::function<QImage(int imageId)> loadImage;      // null image: no such picture
     /// The picture drawn at twice the size (device pixel ratio 2), for a
     /// window on a screen with more than one device pixel to a pixel; empty: none.
@@ -33,13 +34,16 @@ struct FormServices {
     std::function<std::uint64_t()> drawSeed;           // read anew on every draw
     std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& text)> askText =
         AskText;
-    QString listFolder = QStringLiteral("."); // where the layout list and its backup live
-    /// Every change of the list files; made for listFolder when left empty.
+    /// The list files and every change of them, one store shared by all windows.
     std::shared_ptr<saved::ListStore> listStore;
 };
 
+/// The store of the list files in `folder`.
+std::shared_ptr<saved::ListStore> ListStoreIn(const QString& folder);
+
 /// The services of the running program: the embedded pictures, real message
-/// boxes, the local clock and a nanosecond clock for the seed.
-FormServices DefaultFormServices();
+/// boxes, the local clock, a nanosecond clock for the seed, and the list in
+/// the working folder.
+Services DefaultServices();
 
 } // namespace ui

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Services.h"
+
+#include "catalogue/card_image.h"
+#include "catalogue/card_pictures.h"
+#include "catalogue/picture_decoder.h"
+#include "saved/list_store.h"
+
+#include <QDir>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include <chrono>
+#include <limits>
+
+namespace ui {
+
+std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& text)
+{
+    QInputDialog dialog;
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    // A line edit holds 32 767 characters unless told otherwise, and would
+    // cut a longer remark the user did not even touch.
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMaxLength(std::numeric_limits<int>::max());
+    dialog.setTextValue(text);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+std::shared_ptr<saved::ListStore> ListStoreIn(const QString& folder)
+{
+    return std::make_shared<saved::ListStore>(saved::ListFiles::in(QDir(folder)));
+}
+
+Services DefaultServices()
+{
+    auto decoder = std::make_shared<catalogue::PictureDecoder>();
+    Services services;
+    services.loadImage = [decoder](int imageId) { return catalogue::loadCardImage(*decoder, imageId); };
+    services.loadImage2x = [decoder](int imageId) { return catalogue::loadCardImage2x(*decoder, imageId); };
+    services.hasImage = [decoder](int imageId) {
+        return decoder->readSize(catalogue::cardPictureData(imageId)).has_value();
+    };
+    services.showMessage = [](const QString& text) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velomira36"), text, QMessageBox::Ok);
+        box.exec();
+    };
+    services.now = [] { return QDateTime::currentDateTime(); };
+    // Nanoseconds, so two quick clicks on "Rnd" still seed differently.
+    services.drawSeed = [] {
+        return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    };
+    services.listStore = ListStoreIn(QStringLiteral("."));
+    return services;
+}
+
+} // namespace ui
