@@ -418,14 +418,15 @@ const std::array<std::string_view, 37> NumberTexts = [] {
 
 const HourTable TwoHourTable{{2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 1, 1}};
 
+// name, card box items, captions, hints, picture size, keywords, tarot names, numbered text
 const std::array<Deck, DeckCount> Decks{{
-    {"LeNormand kaarten", &LenormandNames, &LenormandNames, nullptr, {92, 148}},
-    {"Mystieke LeNormand", &LenormandNames, &MysticHints, &LenormandNames, {95, 147}},
-    {"Tarot van ISIS", &IsisNames, &IsisNames, &IsisTarotNames, {96, 144}},
-    {"Kipperkaarten", &KipperNames, &KipperNames, nullptr, {88, 147}},
-    {"Zigeunerkaarten", &ZigeunerNames, &ZigeunerNames, nullptr, {102, 144}},
-    {"Lady Lorelei", &LoreleiNames, &LoreleiNames, nullptr, {88, 147}},
-    {"Petit Cartomancien", &PetitNames, &PetitNames, nullptr, {92, 147}},
+    {"LeNormand kaarten", &LenormandNames, &LenormandNames, nullptr, {92, 148}, true, false, false},
+    {"Mystieke LeNormand", &LenormandNames, &MysticHints, &LenormandNames, {95, 147}, false, false, true},
+    {"Tarot van ISIS", &IsisNames, &IsisNames, &IsisTarotNames, {96, 144}, false, true, false},
+    {"Kipperkaarten", &KipperNames, &KipperNames, nullptr, {88, 147}, false, false, false},
+    {"Zigeunerkaarten", &ZigeunerNames, &ZigeunerNames, nullptr, {102, 144}, false, false, false},
+    {"Lady Lorelei", &LoreleiNames, &LoreleiNames, nullptr, {88, 147}, false, false, false},
+    {"Petit Cartomancien", &PetitNames, &PetitNames, nullptr, {92, 147}, false, false, false},
 }};
 
 PictureSize pictureSize(int id)

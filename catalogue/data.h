@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalogue/counts.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -8,11 +10,6 @@
 
 // The fixed card tables. Every text is UTF-8 and read-only for the whole run.
 namespace catalogue {
-
-inline constexpr int CardCount = 36;
-inline constexpr int DeckCount = 7;
-inline constexpr int KeywordCount = 13;
-inline constexpr int ImageCount = CardCount * DeckCount;
 
 /// 36 texts read by card number: entry 1 is card 1.
 struct CardTable {
@@ -57,14 +54,17 @@ struct PictureSize {
 };
 
 /// What a deck shows: the deck box item, the card box items, the captions
-/// under the pictures, the picture hints (none for most decks) and the
-/// pixel size of its pictures.
+/// under the pictures, the picture hints (none for most decks), the pixel
+/// size of its pictures, and what else it offers.
 struct Deck {
     std::string_view name;
     const CardTable* listTable;
     const CardTable* captionTable;
     const CardTable* hintTable; // nullptr: the pictures have no hint
     PictureSize pictureSize;
+    bool hasKeywords = false;   // "Rnd.Trefwoord" draws keywords for the captions
+    bool hasTarotNames = false; // the captions can switch to tarot names
+    bool numberedText = false;  // the layout text numbers its lines
 };
 
 extern const std::array<Deck, DeckCount> Decks;

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/count.h"
 
+#include "catalogue/counts.h"
+
 namespace layout {
 
 int ReduceCard(int sum)
 {
-    int r = sum % 36;
+    int r = sum % catalogue::CardCount;
     if (r < 0)
-        r += 36;
-    return r == 0 ? 36 : r;
+        r += catalogue::CardCount;
+    return r == 0 ? catalogue::CardCount : r;
 }
 
 CountedLayout CountCards(int c1, int c2, int c3, int blossomNumber)

@@ -5,7 +5,7 @@ namespace layout {
 
 DrawnCards DrawThreeCards(DrawGenerator& generator)
 {
-    std::uniform_int_distribution<int> card(1, 36);
+    std::uniform_int_distribution<int> card(1, catalogue::CardCount);
     for (;;) {
         DrawnCards drawn;
         drawn.a = card(generator);
@@ -16,10 +16,10 @@ DrawnCards DrawThreeCards(DrawGenerator& generator)
     }
 }
 
-std::array<int, 36> DrawKeywordNumbers(DrawGenerator& generator)
+std::array<int, catalogue::CardCount> DrawKeywordNumbers(DrawGenerator& generator)
 {
-    std::uniform_int_distribution<int> keyword(1, 13);
-    std::array<int, 36> numbers{};
+    std::uniform_int_distribution<int> keyword(1, catalogue::KeywordCount);
+    std::array<int, catalogue::CardCount> numbers{};
     for (int& number : numbers)
         number = keyword(generator);
     return numbers;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalogue/counts.h"
+
 #include <array>
 #include <cstdint>
 #include <random>
@@ -22,6 +24,6 @@ struct DrawnCards {
 DrawnCards DrawThreeCards(DrawGenerator& generator);
 
 /// One keyword number 1..13 for every card 1..36, read by card number - 1.
-std::array<int, 36> DrawKeywordNumbers(DrawGenerator& generator);
+std::array<int, catalogue::CardCount> DrawKeywordNumbers(DrawGenerator& generator);
 
 } // namespace layout

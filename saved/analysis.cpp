@@ -104,8 +104,8 @@ int compareListText(QStringView a, QStringView b)
 
 QStringList analysisEntries(const CardCounts& counts, AnalysisFormat format, const CardNames& names)
 {
-    std::array<QString, 36> texts;
-    for (int i = 0; i < 36; ++i) {
+    std::array<QString, catalogue::CardCount> texts;
+    for (int i = 0; i < catalogue::CardCount; ++i) {
         const QString count = countField(counts.perCard[i]);
         switch (format) {
         case AnalysisFormat::Standard:
@@ -119,7 +119,7 @@ QStringList analysisEntries(const CardCounts& counts, AnalysisFormat format, con
             break;
         }
     }
-    std::array<int, 36> order;
+    std::array<int, catalogue::CardCount> order;
     std::iota(order.begin(), order.end(), 0);
     const bool byCount = format != AnalysisFormat::SortByNumber;
     // Stable, so entries equal in every respect keep card order, as they were added.
@@ -129,7 +129,7 @@ QStringList analysisEntries(const CardCounts& counts, AnalysisFormat format, con
         return compareListText(texts[x], texts[y]) < 0;
     });
     QStringList out;
-    out.reserve(36);
+    out.reserve(catalogue::CardCount);
     for (int i : order)
         out.append(texts[i]);
     return out;
@@ -138,8 +138,8 @@ QStringList analysisEntries(const CardCounts& counts, AnalysisFormat format, con
 QStringList placeholderEntries()
 {
     QStringList out;
-    out.reserve(36);
-    for (int card = 1; card <= 36; ++card)
+    out.reserve(catalogue::CardCount);
+    for (int card = 1; card <= catalogue::CardCount; ++card)
         out.append(QString::number(card).rightJustified(2, u'0') + QStringLiteral(") xxxxxxxxxxxxxxxx"));
     return out;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalogue/counts.h"
 #include "saved/list_file.h"
 
 #include <QString>
@@ -15,7 +16,7 @@
 namespace saved {
 
 struct CardCounts {
-    std::array<int, 36> perCard{}; // entry 0 is card 1
+    std::array<int, catalogue::CardCount> perCard{}; // entry 0 is card 1
     int lines = 0;                 // first-deck lines counted (of the year, with a year)
     int operator[](int card) const { return perCard[card - 1]; }
     friend bool operator==(const CardCounts&, const CardCounts&) = default;
@@ -56,8 +57,8 @@ enum class AnalysisFormat {
 
 /// The first deck's names: LenormandPlainNames and LenormandNames, card 1 first.
 struct CardNames {
-    std::array<QString, 36> plain;
-    std::array<QString, 36> numbered;
+    std::array<QString, catalogue::CardCount> plain;
+    std::array<QString, catalogue::CardCount> numbered;
 };
 
 /// A count right-aligned with blanks to three characters; more digits, no blank.

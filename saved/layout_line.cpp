@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saved/layout_line.h"
 
+#include "catalogue/counts.h"
 #include "saved/text_codec.h"
 
 namespace saved {
@@ -85,7 +86,7 @@ QString composeLayoutLine(QDate date, const QString& typedRemark, int deckIndex,
     line += QChar(u'0' + deckIndex);
     line += u']';
     for (int card : cards) {
-        Q_ASSERT(card >= 1 && card <= 36);
+        Q_ASSERT(card >= 1 && card <= catalogue::CardCount);
         line += u' ';
         appendTwoDigits(line, card);
     }

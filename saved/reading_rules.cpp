@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saved/reading_rules.h"
 
+#include "catalogue/counts.h"
 #include "saved/text_codec.h"
 
+#include <algorithm>
+#include <iterator>
 #include <type_traits>
 
 namespace saved {
@@ -41,7 +44,7 @@ CardCodeResult parseCardCode(QStringView line)
         result.error = CardCodeError::NotANumber;
     else if (deck > 6)
         result.error = CardCodeError::DeckOutOfRange;
-    else if (cards[0] < 1 || cards[0] > 36 || cards[1] < 1 || cards[1] > 36 || cards[2] < 1 || cards[2] > 36)
+    else if (std::any_of(std::begin(cards), std::end(cards), [](int card) { return card < 1 || card > catalogue::CardCount; }))
         result.error = CardCodeError::CardOutOfRange;
     else
         result.code = CardCode{deck, {cards[0], cards[1], cards[2]}};
@@ -108,7 +111,7 @@ CardSet cardsInLine(QStringView line)
         if (window[i] != u' ')
             continue;
         const int card = twoDigits(window[i + 1], window[i + 2]);
-        if (card >= 1 && card <= 36)
+        if (card >= 1 && card <= catalogue::CardCount)
             set |= CardSet(1) << card;
     }
     return set;

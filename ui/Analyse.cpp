@@ -201,7 +201,7 @@ void TAnalyseBox::closeEvent(QCloseEvent* event)
 
 void TAnalyseBox::FormClose()
 {
-    btFilter->setText(noYear());
+    showYear(std::nullopt);
     FilterYear.clear();
     emit closed();
 }
@@ -218,7 +218,13 @@ void TAnalyseBox::keyPressEvent(QKeyEvent* event)
 
 bool TAnalyseBox::yearInForce() const
 {
-    return btFilter->text() != noYear();
+    return m_year.has_value();
+}
+
+void TAnalyseBox::showYear(const std::optional<QString>& year)
+{
+    m_year = year;
+    btFilter->setText(year ? *year : noYear());
 }
 
 saved::AnalysisFormat TAnalyseBox::chosenFormat() const
@@ -229,7 +235,7 @@ saved::AnalysisFormat TAnalyseBox::chosenFormat() const
 void TAnalyseBox::RefreshAnalysis()
 {
     if (yearInForce()) {
-        FilterYear = btFilter->text();
+        FilterYear = *m_year;
         CountYear();
     } else {
         lbAantal->setText(saved::analysisCountCaption(ListTotal));
@@ -275,14 +281,14 @@ bool TAnalyseBox::CountYear()
 
 bool TAnalyseBox::countNewYear(const QString& year)
 {
-    const QString before = btFilter->text();
+    const std::optional<QString> before = m_year;
     const QString filterBefore = FilterYear;
     FilterYear = year;
-    btFilter->setText(year);
+    showYear(year);
     if (CountYear())
         return true;
     // The counts shown are still those of the year before: so is the caption.
-    btFilter->setText(before);
+    showYear(before);
     FilterYear = filterBefore;
     return false;
 }
@@ -293,7 +299,7 @@ void TAnalyseBox::btFilterClick()
         m_services.askText(QStringLiteral("Analyseer Jaar:"), QStringLiteral("Jaar: "), FilterYear);
     if (!answer) {
         FilterYear.clear();
-        btFilter->setText(noYear());
+        showYear(std::nullopt);
         RefreshAnalysis();
         return;
     }
@@ -303,7 +309,7 @@ void TAnalyseBox::btFilterClick()
         m_services.showMessage(saved::yearNotANumberMessage(year.year));
         return;
     case saved::YearAnswer::Kind::AllYears:
-        btFilter->setText(noYear());
+        showYear(std::nullopt);
         RefreshAnalysis();
         return;
     case saved::YearAnswer::Kind::Year:
@@ -327,9 +333,9 @@ void TAnalyseBox::stepYear(int delta)
 {
     if (!yearInForce())
         return;
-    const saved::YearStep step = saved::stepYear(btFilter->text(), delta);
+    const saved::YearStep step = saved::stepYear(*m_year, delta);
     if (!step.ok()) {
-        m_services.showMessage(saved::yearNotANumberMessage(btFilter->text()));
+        m_services.showMessage(saved::yearNotANumberMessage(*m_year));
         return;
     }
     countNewYear(step.year);
@@ -337,7 +343,7 @@ void TAnalyseBox::stepYear(int delta)
 
 void TAnalyseBox::btResetClick()
 {
-    btFilter->setText(noYear());
+    showYear(std::nullopt);
     RefreshAnalysis();
 }
 

@@ -67,12 +67,15 @@ private:
     void btKoppieClick();
     void OKButtonClick();
     bool yearInForce() const;
+    /// The year the counts are for, in the state and on the button; none: all years.
+    void showYear(const std::optional<QString>& year);
     saved::AnalysisFormat chosenFormat() const;
     /// The counts of the file, or nothing when it is missing; a file error is shown and gives nothing.
     std::optional<saved::CardCounts> countFile(const std::optional<QString>& year, bool& missing);
     QString listPath() const;
 
     Services m_services;
+    std::optional<QString> m_year; // the year the counts are for, as the button shows it; none: all years
     saved::CardNames m_names;
     QStringListModel* m_model;
 

@@ -54,6 +54,12 @@ int TForm1::deckIndex() const
     return ComboBox4->currentIndex();
 }
 
+bool TForm1::deckOffers(bool catalogue::Deck::*trait) const
+{
+    const int deck = deckIndex();
+    return deck >= 0 && catalogue::Decks[static_cast<size_t>(deck)].*trait;
+}
+
 void TForm1::FormCreate()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -210,10 +216,10 @@ void TForm1::ApplyDeckChoice()
         ComboBox4->setCurrentIndex(LastValidDeck);
     }
     const int deck = deckIndex();
-    if (deck == 0) {
+    if (deckOffers(&catalogue::Deck::hasKeywords)) {
         btTrefwoord->show();
         btReset->show();
-    } else if (deck == 2) {
+    } else if (deckOffers(&catalogue::Deck::hasTarotNames)) {
         Panel1->show();
         cbIsis->show();
         cbIsis->setChecked(false);
@@ -237,10 +243,9 @@ void TForm1::ApplyDeckChoice()
 
 void TForm1::CountLayout()
 {
-    const int deck = deckIndex();
-    if (deck == 0)
+    if (deckOffers(&catalogue::Deck::hasKeywords))
         ShowCardNameLabels();
-    if (deck == 2) {
+    if (deckOffers(&catalogue::Deck::hasTarotNames)) {
         cbIsis->setChecked(false);
         ShowIsisLabels();
     }
@@ -374,14 +379,14 @@ void TForm1::ShowKeywordLabels()
 
 void TForm1::SetCardCursors()
 {
-    const bool hints = DeckIndexCopy == 1 || DeckIndexCopy == 2;
+    const bool hints = DeckIndexCopy >= 0 && catalogue::Decks[static_cast<size_t>(DeckIndexCopy)].hintTable;
     for (CardView* view : m_images)
         view->setCursor(hints ? Qt::WhatsThisCursor : Qt::ArrowCursor);
 }
 
 void TForm1::btTrefwoordClick()
 {
-    if (deckIndex() != 0) {
+    if (!deckOffers(&catalogue::Deck::hasKeywords)) {
         m_services.showMessage(QStringLiteral("Alleen voor Lenormand kaartjes"));
         return;
     }
@@ -393,7 +398,7 @@ void TForm1::btTrefwoordClick()
 void TForm1::btResetClick()
 {
     RelabelAllowed = true;
-    if (deckIndex() == 0)
+    if (deckOffers(&catalogue::Deck::hasKeywords))
         ShowCardNameLabels();
     RelabelAllowed = false;
 }

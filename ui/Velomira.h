@@ -64,6 +64,8 @@ public:
     bool firstLayoutShown() const { return FirstLayoutShown; }
     /// The deck box's item, -1 when it holds no valid item.
     int deckIndex() const;
+    /// What the chosen deck offers (a trait of catalogue::Deck); nothing while no deck is chosen.
+    bool deckOffers(bool catalogue::Deck::*trait) const;
     bool fourCardView() const { return FourCardView; }
     /// The six texts of the last build; empty before the first complete count.
     const exporting::LayoutTexts& layoutText() const { return LayoutText; }

@@ -55,7 +55,7 @@ void TForm1::BuildLayoutTexts()
 
 void TForm1::copyText(exporting::TextView view)
 {
-    QGuiApplication::clipboard()->setText(LayoutText.text(view, deckIndex() == 1));
+    QGuiApplication::clipboard()->setText(LayoutText.text(view, deckOffers(&catalogue::Deck::numberedText)));
 }
 
 void TForm1::bt10xTxtClick()
@@ -129,17 +129,19 @@ void TForm1::CopyWindowPicture()
     const QRect area(0, PictureTop, width() - trim, height() - PictureTop - trim);
     QGuiApplication::clipboard()->setImage(grab(area).toImage());
 
-    const int deck = deckIndex();
+    // Shown by the rules, not as they were before: a control left over from the previous deck goes.
     for (QWidget* w : {Shape1, Shape2, static_cast<QWidget*>(btPlus)})
         w->setVisible(!six);
     for (QWidget* w : {static_cast<QWidget*>(cbDriehoek), static_cast<QWidget*>(btOpenen),
                        static_cast<QWidget*>(btBewaren), static_cast<QWidget*>(bt10xTxt), static_cast<QWidget*>(btHelp),
                        static_cast<QWidget*>(btMagicCard), static_cast<QWidget*>(btRnd)})
         w->show();
-    btTrefwoord->setVisible(deck == 0);
-    btReset->setVisible(deck == 0);
-    Panel1->setVisible(deck == 2);
-    cbIsis->setVisible(deck == 2);
+    const bool keywords = deckOffers(&catalogue::Deck::hasKeywords);
+    const bool tarotNames = deckOffers(&catalogue::Deck::hasTarotNames);
+    btTrefwoord->setVisible(keywords);
+    btReset->setVisible(keywords);
+    Panel1->setVisible(tarotNames);
+    cbIsis->setVisible(tarotNames);
     for (QWidget* w : {static_cast<QWidget*>(RadioGroup2), static_cast<QWidget*>(edGetal),
                        static_cast<QWidget*>(btBitmap), static_cast<QWidget*>(btSluit)})
         w->show();
