@@ -24,15 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const saved::ReadResult whole = saved::readListFile(path);
     FUZZ_CHECK(whole.exists && !whole.error);
-    const saved::FileText text = saved::readListText(path);
-    FUZZ_CHECK(text.exists && !text.error);
-    qsizetype n = 0;
-    saved::forEachLine(text.content, [&](QStringView line) {
-        FUZZ_CHECK(n < whole.content.size());
-        FUZZ_CHECK(whole.content[n] == line);
-        ++n;
-    });
-    FUZZ_CHECK(n == whole.content.size());
+    const saved::FileRead<saved::ListLines> read = saved::readListLines(path);
+    FUZZ_CHECK(read.exists && !read.error);
+    FUZZ_CHECK(read.content.toStringList() == whole.content);
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const saved::ListLines compact = saved::ListLines::fromFileBytes(bytes);

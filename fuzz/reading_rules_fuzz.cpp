@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any line a hand-edited list may hold goes through every reading rule.
 #include "fuzz/check.h"
+#include "saved/list_lines.h"
 #include "saved/reading_rules.h"
 #include "saved/text_codec.h"
 
@@ -42,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(!replaced.remark.contains(u'\n'));
         }
 
-        const QStringList twice{line.toString(), QStringLiteral("x"), line.toString()};
-        FUZZ_CHECK(saved::locateLine(twice, line) == 3 || line == u"x");
+        const saved::ListLines twice = saved::ListLines::fromLines({line.toString(), QStringLiteral("x"), line.toString()});
+        FUZZ_CHECK(twice.lastRowWithBytes(line.toUtf8()) == 2 || line == u"x");
     });
     return 0;
 }

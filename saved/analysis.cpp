@@ -10,45 +10,33 @@
 
 namespace saved {
 
-CardCounter::CardCounter(std::optional<QString> year)
-    : m_year(std::move(year))
+CardCounts countFirstDeckLines(const ListLines& lines, const std::optional<QString>& year)
 {
-}
-
-void CardCounter::add(QStringView line)
-{
-    if (m_year && yearOfLine(line) != QStringView(*m_year))
-        return;
-    if (!isFirstDeckLine(line))
-        return;
-    ++m_counts.lines;
-    for (CardSet set = cardsInLine(line); set != 0; set &= set - 1)
-        ++m_counts.perCard[std::countr_zero(set) - 1];
-}
-
-CardCounts countFirstDeckCards(const QStringList& lines, const std::optional<QString>& year)
-{
-    CardCounter counter(year);
-    for (const QString& line : lines)
-        counter.add(line);
-    return counter.counts();
-}
-
-CardCounts countFirstDeckText(QStringView fileText, const std::optional<QString>& year)
-{
-    CardCounter counter(year);
-    forEachLine(fileText, [&counter](QStringView line) { counter.add(line); });
-    return counter.counts();
+    CardCounts counts;
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        // "[0]" is the same bytes in either encoding: the other decks' lines are never decoded.
+        if (!lines.bytesAt(row).contains("[0]"))
+            continue;
+        const QString line = lines.at(row);
+        if (year && yearOfLine(line) != QStringView(*year))
+            continue;
+        if (!isFirstDeckLine(line))
+            continue;
+        ++counts.lines;
+        for (CardSet set = cardsInLine(line); set != 0; set &= set - 1)
+            ++counts.perCard[std::countr_zero(set) - 1];
+    }
+    return counts;
 }
 
 AnalysisOutcome analyseListFile(const QString& listPath, const std::optional<QString>& year)
 {
     AnalysisOutcome out;
-    FileText file = readListText(listPath);
+    FileRead<ListLines> file = readListLines(listPath);
     out.listExists = file.exists;
     out.error = std::move(file.error);
     if (file.exists && !out.error)
-        out.counts = countFirstDeckText(file.content, year);
+        out.counts = countFirstDeckLines(file.content, year);
     return out;
 }
 

@@ -22,23 +22,10 @@ struct CardCounts {
     friend bool operator==(const CardCounts&, const CardCounts&) = default;
 };
 
-/// Counts lines one at a time: all 36 cards in one pass. A line counts when
-/// it holds "[0]" anywhere and, with a year, has that year at characters 8
-/// and 9; it adds 1 to each card among its three, however often chosen.
-class CardCounter {
-public:
-    explicit CardCounter(std::optional<QString> year = std::nullopt);
-    void add(QStringView line);
-    const CardCounts& counts() const { return m_counts; }
-
-private:
-    std::optional<QString> m_year;
-    CardCounts m_counts;
-};
-
-CardCounts countFirstDeckCards(const QStringList& lines, const std::optional<QString>& year = std::nullopt);
-/// The same over a decoded file, without a string for each line.
-CardCounts countFirstDeckText(QStringView fileText, const std::optional<QString>& year = std::nullopt);
+/// All 36 cards counted in one pass. A line counts when it holds "[0]"
+/// anywhere and, with a year, has that year at characters 8 and 9; it adds 1
+/// to each card among its three, however often chosen.
+CardCounts countFirstDeckLines(const ListLines& lines, const std::optional<QString>& year = std::nullopt);
 
 struct AnalysisOutcome {
     bool listExists = false; // false: the window keeps its entries

@@ -190,11 +190,6 @@ auto readConverted(const QString& path, Convert convert) -> FileRead<decltype(co
 
 } // namespace
 
-FileText readListText(const QString& path)
-{
-    return readConverted(path, [](const QByteArray& bytes) { return decodeListBytes(bytes); });
-}
-
 FileRead<ListLines> readListLines(const QString& path)
 {
     return readConverted(path, [](const QByteArray& bytes) { return ListLines::fromFileBytes(bytes); });

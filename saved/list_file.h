@@ -84,14 +84,6 @@ ReadResult readListFile(const QString& path);
 /// The same lines, kept compact for a long list on show.
 FileRead<ListLines> readListLines(const QString& path);
 
-/// The decoded file; split it with forEachLine.
-using FileText = FileRead<QString>;
-
-/// The line-by-line reader's source: the decoded file, so a caller walks its
-/// lines with forEachLine without a string for each line. It splits into
-/// exactly the lines readListFile gives.
-FileText readListText(const QString& path);
-
 /// What replaceFile does with a symbolic link in the file's place.
 enum class LinkMode {
     Follow,  // the list: users keep it in a synced folder through a link

@@ -209,4 +209,30 @@ ListLines ListLines::forDeckFilter(int deckFilter) const
     return out;
 }
 
+ListLines ListLines::matching(QStringView text) const
+{
+    ListLines out;
+    out.m_bytes = m_bytes;
+    out.m_encoding = m_encoding;
+    if (m_encoding == ListEncoding::Windows1252) {
+        // Every byte is one character and every character one byte, so the
+        // text is in a line exactly when its bytes are; a character the
+        // encoding cannot hold is in no line.
+        const EncodedText needle = encodeWindows1252(text);
+        if (needle.substituted)
+            return out;
+        for (const Span& span : m_spans) {
+            if (bytesOf(span).contains(QByteArrayView(needle.bytes)))
+                out.m_spans.append(span);
+        }
+        return out;
+    }
+    // UTF-8 may hold broken sequences, which decode to replacement characters.
+    for (const Span& span : m_spans) {
+        if (matchesSearch(decodeAs(m_encoding, bytesOf(span)), text))
+            out.m_spans.append(span);
+    }
+    return out;
+}
+
 } // namespace saved

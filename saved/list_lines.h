@@ -63,6 +63,8 @@ public:
 
     /// The lines a DeckFilter of 1..8 shows, in order, sharing these bytes.
     ListLines forDeckFilter(int deckFilter) const;
+    /// The lines that hold `text`, case-sensitively, in order, sharing these bytes.
+    ListLines matching(QStringView text) const;
 
 private:
     struct Span {

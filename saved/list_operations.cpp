@@ -144,24 +144,4 @@ QString editedLine(const EditPlan& plan, const QString& answer)
     return replaceRemark(plan.lines.at(plan.row), answer).remark;
 }
 
-QStringList searchLines(const QStringList& lines, QStringView text)
-{
-    QStringList out;
-    for (const QString& line : lines) {
-        if (matchesSearch(line, text))
-            out.append(line);
-    }
-    return out;
-}
-
-QStringList searchText(QStringView fileText, QStringView text)
-{
-    QStringList out;
-    forEachLine(fileText, [&](QStringView line) {
-        if (matchesSearch(line, text))
-            out.append(line.toString());
-    });
-    return out;
-}
-
 } // namespace saved

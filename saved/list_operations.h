@@ -80,9 +80,4 @@ EditPlan planEditRemark(const HistoryView& view, const ListLines& fileLines, boo
 /// The line of plan.row with its remark replaced by the answer ("" gives "...").
 QString editedLine(const EditPlan& plan, const QString& answer);
 
-/// The lines holding the text, case-sensitively, in order.
-QStringList searchLines(const QStringList& lines, QStringView text);
-/// The same over a decoded file, making a string only for the matches.
-QStringList searchText(QStringView fileText, QStringView text);
-
 } // namespace saved

@@ -146,14 +146,5 @@ RemarkResult replaceRemark(QStringView line, const QString& newRemark)
     return RemarkResult{out, false};
 }
 
-qsizetype locateLine(const QStringList& lines, QStringView wanted)
-{
-    for (qsizetype i = lines.size(); i > 0; --i) {
-        if (lines[i - 1] == wanted)
-            return i;
-    }
-    return 0;
-}
-
 } // namespace saved
 

@@ -55,7 +55,6 @@ bool isFirstDeckLine(QStringView line);
 /// Bit k (1..36) is set when " kk" occurs within the last 9 characters.
 using CardSet = std::uint64_t;
 CardSet cardsInLine(QStringView line);
-inline bool cardOccurs(QStringView line, int card) { return (cardsInLine(line) >> card) & 1U; }
 
 /// The year of a line: its characters 8 and 9, fewer when the line is shorter.
 QStringView yearOfLine(QStringView line);
@@ -72,10 +71,6 @@ RemarkResult remarkOfLine(QStringView line);
 /// limit of length. tooShort as above,
 /// and then the line is returned unchanged.
 RemarkResult replaceRemark(QStringView line, const QString& newRemark);
-
-/// LocatedLine: the 1-based number of the last line equal to wanted
-/// (exact, case-sensitive), or 0 when no line is equal.
-qsizetype locateLine(const QStringList& lines, QStringView wanted);
 
 /// A line matches a search when it contains the text, case-sensitively.
 inline bool matchesSearch(QStringView line, QStringView text) { return line.contains(text, Qt::CaseSensitive); }

@@ -762,19 +762,20 @@ void TVerleden::SearchList()
     lbAantal->setText(QStringLiteral(" "));
     btOpZoek->setText(QStringLiteral("Reset"));
 
-    const saved::FileText file = saved::readListText(listPath());
+    const saved::FileRead<saved::ListLines> file = saved::readListLines(listPath());
     if (file.error) {
         showFileError(*file.error); // still in search mode: "Reset" leaves it
         return;
     }
     if (!file.exists)
         return;
-    const QStringList matches = saved::searchText(file.content, *text);
-    replaceLines(matches);
+    saved::ListLines matches = file.content.matching(*text);
+    const qsizetype found = matches.size();
+    replaceLines(std::move(matches));
     m_shownFilter = -1;
     lbZoek->setText(saved::searchTermCaption(*text));
-    lbAantal->setText(saved::searchCountCaption(matches.size()));
-    if (matches.isEmpty())
+    lbAantal->setText(saved::searchCountCaption(found));
+    if (found == 0)
         return;
     selectRows({0}, 0);
     ReopenLayout(ReopenStep::None);

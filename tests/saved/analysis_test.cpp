@@ -53,14 +53,16 @@ TEST(CardCounts, OnePassPerYearOrAllYears)
         {"a year no line has", u16(u"19"), 0, {}},
         {"one-character year matches nothing here", u16(u"2"), 0, {}},
     };
+    // The same lines as UTF-8 and as the Windows-1252 bytes of a file.
+    const ListLines utf8 = ListLines::fromLines(Lines);
+    const ListLines windows = ListLines::fromFileBytes(encodeList(Lines).bytes);
     for (const Row& r : rows) {
-        const CardCounts counts = countFirstDeckCards(Lines, r.year);
-        EXPECT_EQ(counts.lines, r.lines) << r.name;
         CardCounts expected;
         expected.lines = r.lines;
         for (auto [card, count] : r.cards)
             expected.perCard[card - 1] = count;
-        EXPECT_EQ(counts, expected) << r.name;
+        EXPECT_EQ(countFirstDeckLines(utf8, r.year), expected) << r.name;
+        EXPECT_EQ(countFirstDeckLines(windows, r.year), expected) << r.name;
     }
 }
 
@@ -76,7 +78,7 @@ TEST(CardCounts, FileAndListGiveTheSameCounts)
     for (const std::optional<QString>& year : {std::optional<QString>(), std::optional<QString>(u16(u"24"))}) {
         const AnalysisOutcome out = analyseListFile(files.listPath, year);
         EXPECT_TRUE(out.listExists);
-        EXPECT_EQ(out.counts, countFirstDeckCards(Lines, year));
+        EXPECT_EQ(out.counts, countFirstDeckLines(ListLines::fromLines(Lines), year));
     }
 }
 

@@ -88,11 +88,6 @@ TEST_F(ListFileTest, BothReadersSplitAlike)
         EXPECT_TRUE(whole.exists) << r.name;
         EXPECT_EQ(whole.content, r.lines) << r.name;
 
-        const FileText text = readListText(path());
-        QStringList byLine;
-        forEachLine(text.content, [&byLine](QStringView line) { byLine.append(line.toString()); });
-        EXPECT_EQ(byLine, whole.content) << r.name;
-
         // The history window's compact lines, decoded one by one.
         const FileRead<ListLines> compact = readListLines(path());
         ASSERT_FALSE(compact.error) << r.name;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saved/list_operations.h"
 
+#include "saved/list_file.h"
 #include "saved/list_lines.h"
 
 #include "tests/saved/test_support.h"
@@ -184,17 +185,25 @@ TEST(NearestEqualRow, KeepsTheLineTheUserWasOn)
     }
 }
 
-TEST(Search, CaseSensitiveOverListAndFileText)
+TEST(Search, CaseSensitiveInEitherEncoding)
 {
-    const QStringList lines = {u16(u"01.jan.24 (Ruiter) [0] 01 02 03"), u16(u"02.jan.24 (zie [3]) [1] 04 05 06"),
+    const QStringList lines = {u16(u"01.jan.24 (Ruiter \u20AC) [0] 01 02 03"), u16(u"02.jan.24 (zie [3]) [1] 04 05 06"),
                                u16(u"03.jan.24 (x) [3] 07 08 09")};
+    const ListLines windows = ListLines::fromFileBytes(encodeList(lines).bytes);
+    const ListLines utf8 = ListLines::fromLines(lines);
+    ASSERT_EQ(windows.encoding(), ListEncoding::Windows1252);
     struct Row { const char16_t* text; QList<int> found; };
-    const Row table[] = {{u"[3]", {1, 2}}, {u"ruiter", {}}, {u"Ruiter", {0}}, {u".jan.24 (", {0, 1, 2}}, {u"08 09", {2}}};
+    const Row table[] = {{u"[3]", {1, 2}},   {u"ruiter", {}},  {u"Ruiter", {0}}, {u".jan.24 (", {0, 1, 2}},
+                         {u"08 09", {2}},    {u"\u20AC", {0}}, {u"\u0416", {}}};
     for (const Row& r : table) {
         QStringList expected;
         for (int i : r.found)
             expected.append(lines[i]);
-        EXPECT_EQ(searchLines(lines, r.text), expected);
-        EXPECT_EQ(searchText(clipboardText(lines), r.text), expected);
+        EXPECT_EQ(windows.matching(r.text).toStringList(), expected) << QString::fromUtf16(r.text).toStdString();
+        EXPECT_EQ(utf8.matching(r.text).toStringList(), expected) << QString::fromUtf16(r.text).toStdString();
     }
+    // A broken UTF-8 sequence is searched as the replacement character it shows as.
+    const ListLines broken = ListLines::fromFileBytes(QByteArray("\xEF\xBB\xBF" "a\xE4" "b\r\nab\r\n"));
+    EXPECT_EQ(broken.matching(u"\uFFFDb").toStringList(), QStringList{u16(u"a\uFFFDb")});
+    EXPECT_EQ(broken.matching(u"ab").toStringList(), QStringList{u16(u"ab")});
 }

@@ -268,7 +268,7 @@ TEST_F(StoreTest, OnlyRegularFilesAreReadOrReplaced)
         };
         if (isList) {
             EXPECT_TRUE(says(s.load().read.error)) << r.name;
-            EXPECT_TRUE(says(readListText(strange).error)) << r.name;
+            EXPECT_TRUE(says(readListLines(strange).error)) << r.name;
         }
         const SaveOutcome saved = s.save(QString::fromLatin1(A));
         EXPECT_TRUE(says(saved.error)) << r.name << ": " << (saved.error ? saved.error->message().toStdString() : "");

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "saved/list_lines.h"
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
 
@@ -100,8 +101,6 @@ TEST(CardOccurrenceRule, OnlyTheThreeChosenCardsCountOnce)
     };
     for (const Row& r : rows)
         EXPECT_EQ(cardsInLine(u16(r.line)), r.cards) << QString::fromUtf16(r.line).toStdString();
-    EXPECT_TRUE(cardOccurs(u16(u"x [0] 12 05 33"), 33));
-    EXPECT_FALSE(cardOccurs(u16(u"x [0] 12 05 33"), 3));
 }
 
 TEST(YearRule, CharactersEightAndNine)
@@ -153,13 +152,13 @@ TEST(RemarkRule, ShortLinesCannotBeEdited)
 
 TEST(LocateRule, ExactWholeLineLastEqualWins)
 {
-    const QStringList lines = {u16(u"a [0] 01 02 03"), u16(u"b [1] 01 02 03"), u16(u"a [0] 01 02 03"), u16(u"A [0] 01 02 03")};
-    EXPECT_EQ(locateLine(lines, u16(u"a [0] 01 02 03")), 3);
-    EXPECT_EQ(locateLine(lines, u16(u"b [1] 01 02 03")), 2);
-    EXPECT_EQ(locateLine(lines, u16(u"A [0] 01 02 03")), 4);
-    EXPECT_EQ(locateLine(lines, u16(u"a [0] 01 02")), 0);   // a part is not the line
-    EXPECT_EQ(locateLine(lines, u16(u"a [0] 01 02 03 ")), 0);
-    EXPECT_EQ(locateLine({}, u16(u"a")), 0);
+    const ListLines lines = ListLines::fromFileBytes("a [0] 01 02 03\r\nb [1] 01 02 03\r\na [0] 01 02 03\r\nA [0] 01 02 03\r\n");
+    EXPECT_EQ(lines.lastRowWithBytes("a [0] 01 02 03"), 2);
+    EXPECT_EQ(lines.lastRowWithBytes("b [1] 01 02 03"), 1);
+    EXPECT_EQ(lines.lastRowWithBytes("A [0] 01 02 03"), 3);
+    EXPECT_EQ(lines.lastRowWithBytes("a [0] 01 02"), -1); // a part is not the line
+    EXPECT_EQ(lines.lastRowWithBytes("a [0] 01 02 03 "), -1);
+    EXPECT_EQ(ListLines().lastRowWithBytes("a"), -1);
 }
 
 TEST(SearchRule, CaseSensitiveAnywhere)
