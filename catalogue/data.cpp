@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/data.h"
 
-#include <stdexcept>
 
 namespace catalogue {
 
@@ -450,8 +449,9 @@ DeckLists BuildDeckLists()
 
 const std::vector<std::string>& DeckLists::forDeck(int deckIndex) const
 {
+    static const std::vector<std::string> none;
     if (deckIndex < 0 || deckIndex >= DeckCount)
-        throw std::out_of_range("deck index");
+        return none;
     return m_lists[static_cast<size_t>(deckIndex <= 1 ? 0 : deckIndex - 1)];
 }
 

@@ -80,7 +80,8 @@ constexpr int imageId(int deckIndex, int card) { return deckOffset(deckIndex) + 
 /// The card box items of every deck, built once at start.
 class DeckLists {
 public:
-    /// The items for a deck index 0..6; decks 0 and 1 share one list.
+    /// The items for a deck index 0..6, none for an index that is no deck;
+    /// decks 0 and 1 share one list.
     const std::vector<std::string>& forDeck(int deckIndex) const;
 
 private:

@@ -29,14 +29,12 @@ CardCounts countFirstDeckLines(const ListLines& lines, const std::optional<QStri
     return counts;
 }
 
-AnalysisOutcome analyseListFile(const QString& listPath, const std::optional<QString>& year)
+FileRead<CardCounts> analyseListFile(const QString& listPath, const std::optional<QString>& year)
 {
-    AnalysisOutcome out;
     FileRead<ListLines> file = readListLines(listPath);
-    out.listExists = file.exists;
-    out.error = std::move(file.error);
-    if (file.exists && !out.error)
-        out.counts = countFirstDeckLines(file.content, year);
+    FileRead<CardCounts> out{{}, file.exists, std::move(file.error)};
+    if (out.exists && !out.error)
+        out.content = countFirstDeckLines(file.content, year);
     return out;
 }
 

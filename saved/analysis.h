@@ -27,14 +27,10 @@ struct CardCounts {
 /// to each card among its three, however often chosen.
 CardCounts countFirstDeckLines(const ListLines& lines, const std::optional<QString>& year = std::nullopt);
 
-struct AnalysisOutcome {
-    bool listExists = false; // false: the window keeps its entries
-    CardCounts counts;
-    std::optional<FileError> error;
-};
 
 /// CountAllYears (no year) and CountYear over LayoutListFile, read in one go.
-AnalysisOutcome analyseListFile(const QString& listPath, const std::optional<QString>& year = std::nullopt);
+/// A missing file (exists false) counts nothing, and the window keeps its entries.
+FileRead<CardCounts> analyseListFile(const QString& listPath, const std::optional<QString>& year = std::nullopt);
 
 enum class AnalysisFormat {
     Standard,     // "Standaard":           " 12 x Ruiter"

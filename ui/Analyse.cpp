@@ -243,39 +243,33 @@ void TAnalyseBox::RefreshAnalysis()
     }
 }
 
-std::optional<saved::CardCounts> TAnalyseBox::countFile(const std::optional<QString>& year, bool& missing)
+saved::FileRead<saved::CardCounts> TAnalyseBox::countFile(const std::optional<QString>& year)
 {
-    const saved::AnalysisOutcome outcome = saved::analyseListFile(listPath(), year);
-    missing = !outcome.listExists && !outcome.error;
-    if (outcome.error) {
-        m_services.showMessage(outcome.error->message());
-        return std::nullopt;
-    }
-    if (missing)
-        return std::nullopt;
-    return outcome.counts;
+    saved::FileRead<saved::CardCounts> counted = saved::analyseListFile(listPath(), year);
+    if (counted.error)
+        m_services.showMessage(counted.error->message());
+    return counted;
 }
 
 void TAnalyseBox::CountAllYears()
 {
-    bool missing = false;
-    const std::optional<saved::CardCounts> counts = countFile(std::nullopt, missing);
-    if (!counts)
+    const saved::FileRead<saved::CardCounts> counted = countFile(std::nullopt);
+    if (counted.error || !counted.exists)
         return; // a missing file keeps the entries the list had
-    m_model->setStringList(saved::analysisEntries(*counts, chosenFormat(), m_names));
+    m_model->setStringList(saved::analysisEntries(counted.content, chosenFormat(), m_names));
 }
 
 bool TAnalyseBox::CountYear()
 {
-    bool missing = false;
-    const std::optional<saved::CardCounts> counts = countFile(FilterYear, missing);
-    if (!counts) {
-        if (missing)
-            lbAantal->setText(saved::analysisCountCaption(0));
-        return missing;
+    const saved::FileRead<saved::CardCounts> counted = countFile(FilterYear);
+    if (counted.error)
+        return false;
+    if (!counted.exists) {
+        lbAantal->setText(saved::analysisCountCaption(0));
+        return true;
     }
-    m_model->setStringList(saved::analysisEntries(*counts, chosenFormat(), m_names));
-    lbAantal->setText(saved::analysisCountCaption(counts->lines));
+    m_model->setStringList(saved::analysisEntries(counted.content, chosenFormat(), m_names));
+    lbAantal->setText(saved::analysisCountCaption(counted.content.lines));
     return true;
 }
 

@@ -71,7 +71,8 @@ private:
     void showYear(const std::optional<QString>& year);
     saved::AnalysisFormat chosenFormat() const;
     /// The counts of the file, or nothing when it is missing; a file error is shown and gives nothing.
-    std::optional<saved::CardCounts> countFile(const std::optional<QString>& year, bool& missing);
+    /// The counts of the list file; a read error is shown to the user here.
+    saved::FileRead<saved::CardCounts> countFile(const std::optional<QString>& year);
     QString listPath() const;
 
     Services m_services;

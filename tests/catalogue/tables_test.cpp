@@ -142,6 +142,6 @@ TEST(DeckLists, EachDeckListsItsThirtySixNamesInOrder)
     }
     EXPECT_EQ(&lists.forDeck(0), &lists.forDeck(1)) << "decks 0 and 1 share one list";
     EXPECT_EQ(lists.forDeck(2)[10], "11) Maät");
-    EXPECT_THROW(lists.forDeck(7), std::out_of_range);
-    EXPECT_THROW(lists.forDeck(-1), std::out_of_range);
+    EXPECT_TRUE(lists.forDeck(7).empty());
+    EXPECT_TRUE(lists.forDeck(-1).empty());
 }

@@ -70,15 +70,15 @@ TEST(CardCounts, FileAndListGiveTheSameCounts)
 {
     QTemporaryDir dir;
     const ListFiles files = ListFiles::in(QDir(dir.path()));
-    const AnalysisOutcome missing = analyseListFile(files.listPath);
-    EXPECT_FALSE(missing.listExists);
+    const FileRead<CardCounts> missing = analyseListFile(files.listPath);
+    EXPECT_FALSE(missing.exists);
     EXPECT_FALSE(missing.error);
 
     ASSERT_FALSE(writeListFile(files.listPath, Lines).error);
     for (const std::optional<QString>& year : {std::optional<QString>(), std::optional<QString>(u16(u"24"))}) {
-        const AnalysisOutcome out = analyseListFile(files.listPath, year);
-        EXPECT_TRUE(out.listExists);
-        EXPECT_EQ(out.counts, countFirstDeckLines(ListLines::fromLines(Lines), year));
+        const FileRead<CardCounts> out = analyseListFile(files.listPath, year);
+        EXPECT_TRUE(out.exists);
+        EXPECT_EQ(out.content, countFirstDeckLines(ListLines::fromLines(Lines), year));
     }
 }
 
