@@ -6,6 +6,7 @@
 #include "ui/CardComboBox.h"
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
+#include "ui/KeyPreview.h"
 #include "ui/OwnNumberEdit.h"
 #include "ui/Theme.h"
 
@@ -43,8 +44,9 @@ TForm1::TForm1(Services services, QWidget* parent)
     Q_ASSERT(m_services.listStore);
     buildControls();
     FormCreate();
-    // The window must see each key before the focused control, which may be a line edit or a button.
-    qApp->installEventFilter(this);
+    new KeyPreview(
+        this, [this](QWidget* target, const QKeyEvent& key) { return previewKey(target, key); },
+        [this](QWidget* target, const QKeyEvent& key) { return popupKeyDown(target, key); });
 }
 
 TForm1::~TForm1() = default;

@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QImage>
 #include <QPoint>
-#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
@@ -100,7 +99,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     /// Asks for a remark and adds the layout to the list; only while AlreadySaved is clear.
@@ -144,6 +142,8 @@ private:
     void FormKeyDown(const QKeyEvent& key);
     bool ComboBoxKeyDown(int n, const QKeyEvent& key);
     bool popupKeyDown(const QWidget* target, const QKeyEvent& key);
+    /// A key pressed anywhere in this window, before the control it is for.
+    bool previewKey(const QWidget* target, const QKeyEvent& key);
     void FormClick();
     void FormClose();
     void showFourCardControls(bool four);
@@ -173,9 +173,6 @@ private:
     QString m_acceptedOwnText;
     // One clock reading serves a whole handler, so its blossom number and its texts' date agree.
     std::optional<QDateTime> m_clockReading;
-    // A key the focused control ignores travels on to its parents; the window handles it once.
-    const QEvent* m_lastKeyPress = nullptr;
-    QPointer<QWidget> m_lastKeyTarget;
 
     // Shared state.
     layout::PositionValues LayoutCards;

@@ -193,25 +193,10 @@ bool TForm1::popupKeyDown(const QWidget* target, const QKeyEvent& key)
     return false;
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool TForm1::previewKey(const QWidget* target, const QKeyEvent& key)
 {
-    if (event->type() == QEvent::KeyRelease) {
-        m_lastKeyPress = nullptr;
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return false;
-    auto* target = static_cast<QWidget*>(watched);
-    if (target->window() != this)
-        return popupKeyDown(target, static_cast<const QKeyEvent&>(*event));
-    if (event == m_lastKeyPress && m_lastKeyTarget && target->isAncestorOf(m_lastKeyTarget))
-        return false;
-    m_lastKeyPress = event;
-    m_lastKeyTarget = target;
-
-    const auto& key = static_cast<const QKeyEvent&>(*event);
     int box = 0;
-    for (QWidget* w = target; w && w != this && box == 0; w = w->parentWidget()) {
+    for (const QWidget* w = target; w && w != this && box == 0; w = w->parentWidget()) {
         for (int n = 1; n <= 4; ++n) {
             if (w == (n == 4 ? static_cast<QWidget*>(ComboBox4) : cardBox(n)))
                 box = n;
