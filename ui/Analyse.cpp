@@ -65,45 +65,51 @@ void TAnalyseBox::buildControls()
     setFixedSize(330, 403);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
 
-    const QCursor hand(Qt::PointingHandCursor);
-    auto place = [](QWidget* w, const char* name, int x, int y, int width, int height) {
-        w->setObjectName(QLatin1String(name));
-        w->setGeometry(x, y, width, height);
-    };
-    auto button = [&](const char* name, const QString& caption, int x, int y, int width) {
-        auto* b = new QPushButton(caption, this);
-        place(b, name, x, y, width, 22);
-        b->setCursor(hand);
-        // Enter clicks the focused button, as on the desktop this window comes from.
-        b->setAutoDefault(true);
-        return b;
-    };
-    auto speedButton = [&](const char* name, const QString& caption, int x, int y, int width, int height) {
-        auto* b = new QToolButton(this);
-        b->setText(caption);
-        place(b, name, x, y, width, height);
-        b->setCursor(hand);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    auto radio = [&](const char* name, const QString& caption, int y) {
-        auto* r = new QRadioButton(caption, this);
-        place(r, name, 103, y, 152, 17);
-        r->setCursor(hand);
-        return r;
-    };
+    buildList();
+    buildChoices();
+}
 
+QPushButton* TAnalyseBox::makeButton(const char* name, const QString& caption, int x, int y, int width)
+{
+    auto* b = new QPushButton(caption, this);
+    PlaceControl(b, name, x, y, width, 22);
+    b->setCursor(Qt::PointingHandCursor);
+    // Enter clicks the focused button, as on the desktop this window comes from.
+    b->setAutoDefault(true);
+    return b;
+}
+
+QToolButton* TAnalyseBox::makeSpeedButton(const char* name, const QString& caption, int x, int y, int width, int height)
+{
+    auto* b = new QToolButton(this);
+    b->setText(caption);
+    PlaceControl(b, name, x, y, width, height);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QRadioButton* TAnalyseBox::makeRadio(const char* name, const QString& caption, int y)
+{
+    auto* r = new QRadioButton(caption, this);
+    PlaceControl(r, name, 103, y, 152, 17);
+    r->setCursor(Qt::PointingHandCursor);
+    return r;
+}
+
+void TAnalyseBox::buildList()
+{
     lbAantal = new QLabel(QStringLiteral("Aantal Lenormand Vragen:"), this);
     // Wider than its start caption, so a count of several digits still fits.
-    place(lbAantal, "lbAantal", 15, 13, 220, 16);
+    PlaceControl(lbAantal, "lbAantal", 15, 13, 220, 16);
     // The "MS Sans Serif" look-alike has no bold face and is not emboldened; Tahoma's is close.
     lbAantal->setFont(PixelFont(QStringLiteral("Tahoma"), 13, true));
 
-    btKoppie = button("btKoppie", QStringLiteral("Kopieer"), 243, 9, 75);
+    btKoppie = makeButton("btKoppie", QStringLiteral("Kopieer"), 243, 9, 75);
     btKoppie->setToolTip(QStringLiteral("Kopieer lijst naar geheugen."));
 
     lbAnalyse = new QListView(this);
-    place(lbAnalyse, "lbAnalyse", 13, 37, 305, 297);
+    PlaceControl(lbAnalyse, "lbAnalyse", 13, 37, 305, 297);
     lbAnalyse->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
     lbAnalyse->setModel(m_model);
     lbAnalyse->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -119,23 +125,26 @@ void TAnalyseBox::buildControls()
     lbAnalyse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbAnalyse->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbAnalyse->setGridSize(QSize((305 - 2 * lbAnalyse->frameWidth()) / 2, RowHeight));
+}
 
-    btFilter = speedButton("btFilter", noYear(), 15, 348, 79, 22);
+void TAnalyseBox::buildChoices()
+{
+    btFilter = makeSpeedButton("btFilter", noYear(), 15, 348, 79, 22);
     btFilter->setToolTip(QStringLiteral("Filter Jaartal"));
-    btLess = speedButton("btLess", QStringLiteral("<<<"), 15, 370, 40, 18);
-    btMore = speedButton("btMore", QStringLiteral(">>>"), 54, 370, 40, 18);
+    btLess = makeSpeedButton("btLess", QStringLiteral("<<<"), 15, 370, 40, 18);
+    btMore = makeSpeedButton("btMore", QStringLiteral(">>>"), 54, 370, 40, 18);
 
-    rbDef = radio("rbDef", QStringLiteral("Standaard"), 342);
-    rbToon = radio("rbToon", QStringLiteral("Toon Kaartnummers"), 360);
-    rbSort = radio("rbSort", QStringLiteral("Sorteer Kaartnummer"), 378);
+    rbDef = makeRadio("rbDef", QStringLiteral("Standaard"), 342);
+    rbToon = makeRadio("rbToon", QStringLiteral("Toon Kaartnummers"), 360);
+    rbSort = makeRadio("rbSort", QStringLiteral("Sorteer Kaartnummer"), 378);
     m_formats = new QButtonGroup(this);
     m_formats->addButton(rbDef, static_cast<int>(saved::AnalysisFormat::Standard));
     m_formats->addButton(rbToon, static_cast<int>(saved::AnalysisFormat::ShowNumbers));
     m_formats->addButton(rbSort, static_cast<int>(saved::AnalysisFormat::SortByNumber));
     rbDef->setChecked(true);
 
-    btReset = button("btReset", QStringLiteral("Reset"), 265, 342, 53);
-    OKButton = button("OKButton", QStringLiteral("Sluit"), 264, 371, 54);
+    btReset = makeButton("btReset", QStringLiteral("Reset"), 265, 342, 53);
+    OKButton = makeButton("OKButton", QStringLiteral("Sluit"), 264, 371, 54);
     OKButton->setDefault(true);
 
     setTabOrder(btKoppie, rbDef);

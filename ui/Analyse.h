@@ -55,6 +55,11 @@ protected:
 
 private:
     void buildControls();
+    void buildList();
+    void buildChoices();
+    QPushButton* makeButton(const char* name, const QString& caption, int x, int y, int width);
+    QToolButton* makeSpeedButton(const char* name, const QString& caption, int x, int y, int width, int height);
+    QRadioButton* makeRadio(const char* name, const QString& caption, int y);
     void FormShow();
     void FormClose();
     void btFilterClick();

@@ -218,26 +218,29 @@ void TVerleden::buildControls()
     setFixedSize(424, 561);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
 
-    const QCursor hand(Qt::PointingHandCursor);
-    auto place = [](QWidget* w, const char* name, int x, int y, int width, int height) {
-        w->setObjectName(QLatin1String(name));
-        w->setGeometry(x, y, width, height);
-    };
-    auto button = [&](const char* name, const QString& caption, const QString& hint, int x, int y, int width,
-                      bool tabStop) {
-        auto* b = new QPushButton(caption, this);
-        place(b, name, x, y, width, 22);
-        b->setToolTip(hint);
-        b->setCursor(hand);
-        b->setAutoDefault(false);
-        b->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        return b;
-    };
+    buildDeckItems();
+    buildList();
+    buildButtons();
+}
 
+QPushButton* TVerleden::makeButton(const char* name, const QString& caption, const QString& hint, int x, int y, int width,
+                                   bool tabStop)
+{
+    auto* b = new QPushButton(caption, this);
+    PlaceControl(b, name, x, y, width, 22);
+    b->setToolTip(hint);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    return b;
+}
+
+void TVerleden::buildDeckItems()
+{
     RadioDecks = new QGroupBox(QStringLiteral("."), this);
-    place(RadioDecks, "RadioDecks", 9, 2, 410, 58);
+    PlaceControl(RadioDecks, "RadioDecks", 9, 2, 410, 58);
     RadioDecks->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 12));
-    RadioDecks->setCursor(hand);
+    RadioDecks->setCursor(Qt::PointingHandCursor);
     m_deckItems = new QButtonGroup(RadioDecks);
     const char* const items[] = {"LeNormand",   "Mystieke LN",  "Tarot v ISIS", "KipperKaart",
                                  "ZigeunerKrt", "Lady Lorelei", "PetitCartom.", "<< Alles >>"};
@@ -253,23 +256,26 @@ void TVerleden::buildControls()
         if (checked)
             RadioDecksClick(id);
     });
+}
 
+void TVerleden::buildList()
+{
     // The "MS Sans Serif" look-alike has no bold face and is not emboldened; Tahoma's is close.
     const QFont bold = PixelFont(QStringLiteral("Tahoma"), 13, true);
     // Both labels grow with their text, which soon outgrows the width of the start caption.
     lbAantal = new QLabel(QStringLiteral("Aantal Vragen: "), this);
-    place(lbAantal, "lbAantal", 100, 66, 225, 16);
+    PlaceControl(lbAantal, "lbAantal", 100, 66, 225, 16);
     lbAantal->setFont(bold);
     lbZoek = new QLabel(QStringLiteral("Zoekterm: "), this);
-    place(lbZoek, "lbZoek", 100, 85, 225, 16);
+    PlaceControl(lbZoek, "lbZoek", 100, 85, 225, 16);
     lbZoek->setFont(bold);
 
-    btWisLst = button("btWisLst", QStringLiteral("Wis Lijst"), QStringLiteral("Weet wat je doet!"), 9, 80, 65, false);
-    btKopieLst = button("btKopieLst", QStringLiteral("Kopieer Lijst"), QStringLiteral("Kopieer de Lijst naar het Geheugen"),
+    btWisLst = makeButton("btWisLst", QStringLiteral("Wis Lijst"), QStringLiteral("Weet wat je doet!"), 9, 80, 65, false);
+    btKopieLst = makeButton("btKopieLst", QStringLiteral("Kopieer Lijst"), QStringLiteral("Kopieer de Lijst naar het Geheugen"),
                         333, 80, 86, false);
 
     auto* list = new LijstView(this);
-    place(list, "lbxLijst", 9, 107, 410, 418);
+    PlaceControl(list, "lbxLijst", 9, 107, 410, 418);
     list->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
     list->setModel(m_model);
     list->setItemDelegate(new WideRowDelegate(list));
@@ -280,18 +286,21 @@ void TVerleden::buildControls()
     list->keyDown = [this](const QKeyEvent* event) { return lbxLijstKeyDown(event); };
     connect(list, &QListView::doubleClicked, this, [this](const QModelIndex& index) { lbxLijstDblClick(index.row()); });
     lbxLijst = list;
+}
 
-    btWisSel = button("btWisSel", QStringLiteral("Wis Selectie"), QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"), 9,
+void TVerleden::buildButtons()
+{
+    btWisSel = makeButton("btWisSel", QStringLiteral("Wis Selectie"), QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"), 9,
                       534, 87, false);
-    btHerstel = button("btHerstel", QStringLiteral("Herstel"), QStringLiteral("Herstel Bewerken of Wissen"), 101, 534, 53,
+    btHerstel = makeButton("btHerstel", QStringLiteral("Herstel"), QStringLiteral("Herstel Bewerken of Wissen"), 101, 534, 53,
                        true);
-    btBewerk = button("btBewerk", QStringLiteral("Bewerk Opm."), QStringLiteral("Bewerk de omschrijving"), 159, 534, 92,
+    btBewerk = makeButton("btBewerk", QStringLiteral("Bewerk Opm."), QStringLiteral("Bewerk de omschrijving"), 159, 534, 92,
                       false);
-    btOpZoek = button("btOpZoek", QStringLiteral("Zoekop"), QStringLiteral("Zoek naar getallen of woorden"), 255, 534, 54,
+    btOpZoek = makeButton("btOpZoek", QStringLiteral("Zoekop"), QStringLiteral("Zoek naar getallen of woorden"), 255, 534, 54,
                       true);
-    btAnaliese = button("btAnaliese", QStringLiteral("Analyse"), QStringLiteral("Aantallen LeNormand kaarten"), 314, 534,
+    btAnaliese = makeButton("btAnaliese", QStringLiteral("Analyse"), QStringLiteral("Aantallen LeNormand kaarten"), 314, 534,
                         58, true);
-    btTerug = button("btTerug", QStringLiteral("&Sluit"), QString(), 377, 534, 42, true);
+    btTerug = makeButton("btTerug", QStringLiteral("&Sluit"), QString(), 377, 534, 42, true);
 
     setTabOrder(m_deckItems->button(AllItem), lbxLijst);
     setTabOrder(lbxLijst, btHerstel);

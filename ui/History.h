@@ -79,6 +79,11 @@ private:
     /// The list becomes the file's lines after a change this window made; the deck filter and the captions stay.
     void reloadList(const saved::ListLines& lines, const saved::ListVersion& version);
     void buildControls();
+    void buildDeckItems();
+    void buildList();
+    void buildButtons();
+    QPushButton* makeButton(const char* name, const QString& caption, const QString& hint, int x, int y, int width,
+                            bool tabStop);
     void placeOnScreen();
     void RadioDecksClick(int item);
     void lbxLijstDblClick(int row);

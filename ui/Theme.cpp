@@ -2,6 +2,7 @@
 #include "ui/Theme.h"
 
 #include <QFontDatabase>
+#include <QWidget>
 
 namespace ui {
 
@@ -21,6 +22,19 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+void PlaceControl(QWidget* control, const char* name, int x, int y, int width, int height)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(x, y, width, height);
+}
+
+void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(role, colour);
+    control->setPalette(palette);
 }
 
 } // namespace ui

@@ -3,7 +3,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
+
+class QWidget;
 
 // The fonts and colours the windows are drawn with.
 namespace ui {
@@ -22,5 +25,11 @@ void LoadFonts();
 
 /// A font by family and pixel height, so sizes do not follow the screen's dpi.
 QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
+
+/// Names a control and puts it in its place in its window.
+void PlaceControl(QWidget* control, const char* name, int x, int y, int width, int height);
+
+/// Sets one colour of a control's palette.
+void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour);
 
 } // namespace ui

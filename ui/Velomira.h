@@ -158,6 +158,15 @@ private:
     void selectBoxItem(int n, int index);
 
     void buildControls();
+    void buildCardBoxes();
+    void buildCardViews();
+    void buildViewButtons();
+    void buildFileButtons();
+    void buildBlossomChoice();
+    void buildDeckButtons();
+    void connectControls();
+    QPushButton* makeButton(const char* name, const QString& caption, const QString& hint, int x, int y, int width,
+                            int height, bool flat = false);
     void setPosition(int p, int card);
     void setCaption(int p, const QString& text);
     void setCaptionColour(int p, const QColor& colour);

@@ -22,6 +22,20 @@
 
 namespace ui {
 
+QPushButton* TForm1::makeButton(const char* name, const QString& caption, const QString& hint, int x, int y, int width,
+                                int height, bool flat)
+{
+    auto* b = new QPushButton(caption, this);
+    PlaceControl(b, name, x, y, width, height);
+    b->setToolTip(hint);
+    b->setFlat(flat);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoDefault(false);
+    // Flat buttons never take the focus; the others only by a click unless they are tab stops.
+    b->setFocusPolicy(flat ? Qt::NoFocus : Qt::ClickFocus);
+    return b;
+}
+
 void TForm1::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
@@ -30,29 +44,19 @@ void TForm1::buildControls()
     setFont(PixelFont(QStringLiteral("Tahoma"), 13));
     setAutoFillBackground(true);
 
-    const QCursor hand(Qt::PointingHandCursor);
-    auto place = [this](QWidget* w, const char* name, int x, int y, int width, int height) {
-        w->setObjectName(QLatin1String(name));
-        w->setGeometry(x, y, width, height);
-    };
-    auto button = [&](const char* name, const QString& caption, const QString& hint, int x, int y, int width, int height,
-                      bool flat = false) {
-        auto* b = new QPushButton(caption, this);
-        place(b, name, x, y, width, height);
-        b->setToolTip(hint);
-        b->setFlat(flat);
-        b->setCursor(hand);
-        b->setAutoDefault(false);
-        // Flat buttons never take the focus; the others only by a click unless they are tab stops.
-        b->setFocusPolicy(flat ? Qt::NoFocus : Qt::ClickFocus);
-        return b;
-    };
-    auto colour = [](QWidget* w, QPalette::ColorRole role, const QColor& c) {
-        QPalette palette = w->palette();
-        palette.setColor(role, c);
-        w->setPalette(palette);
-    };
+    // In the order of their creation, which is the order they lie on top of each other.
+    buildCardBoxes();
+    buildCardViews();
+    buildViewButtons();
+    buildFileButtons();
+    buildBlossomChoice();
+    buildDeckButtons();
+    connectControls();
+}
 
+void TForm1::buildCardBoxes()
+{
+    const QCursor hand(Qt::PointingHandCursor);
     const QFont arial11 = PixelFont(QStringLiteral("Arial"), 11);
     const QStringList lenormand = [] {
         QStringList items;
@@ -63,7 +67,7 @@ void TForm1::buildControls()
     const int boxLeft[3] = {5, 113, 222};
     for (int n = 1; n <= 3; ++n) {
         auto* box = new CardComboBox(this);
-        place(box, n == 1 ? "ComboBox1" : n == 2 ? "ComboBox2" : "ComboBox3", boxLeft[n - 1], 5, 100, 22);
+        PlaceControl(box, n == 1 ? "ComboBox1" : n == 2 ? "ComboBox2" : "ComboBox3", boxLeft[n - 1], 5, 100, 22);
         box->setFont(arial11);
         box->setCursor(hand);
         box->lineEdit()->setCursor(hand); // over the text too, not a text cursor
@@ -74,7 +78,7 @@ void TForm1::buildControls()
         m_cardBoxes[static_cast<size_t>(n - 1)] = box;
     }
     ComboBox4 = new CardComboBox(this);
-    place(ComboBox4, "ComboBox4", 326, 5, 130, 22);
+    PlaceControl(ComboBox4, "ComboBox4", 326, 5, 130, 22);
     ComboBox4->setFont(arial11);
     {
         QStringList decks;
@@ -84,7 +88,10 @@ void TForm1::buildControls()
         ComboBox4->setEditText(decks.first());
     }
     connect(ComboBox4, &CardComboBox::userChanged, this, &TForm1::ComboBox4Change);
+}
 
+void TForm1::buildCardViews()
+{
     const QPoint imagePlaces[10] = {{5, 33},    {113, 33},  {222, 33},  {358, 33},  {59, 193},
                                     {168, 193}, {277, 193}, {113, 354}, {222, 354}, {168, 516}};
     const QPoint labelPlaces[10] = {{5, 178},   {113, 178}, {222, 178}, {358, 178}, {59, 338},
@@ -103,10 +110,13 @@ void TForm1::buildControls()
         caption->setAlignment(p == 10 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         m_labels[static_cast<size_t>(p - 1)] = caption;
     }
+}
 
+void TForm1::buildViewButtons()
+{
     auto bar = [&](const char* name, int y) {
         auto* shape = new QWidget(this);
-        place(shape, name, 325, y, 30, 3);
+        PlaceControl(shape, name, 325, y, 30, 3);
         shape->setStyleSheet(QStringLiteral("background: #0000ff; border-radius: 1px;"));
         shape->setAttribute(Qt::WA_StyledBackground);
         return shape;
@@ -114,49 +124,55 @@ void TForm1::buildControls()
     Shape1 = bar("Shape1", 141);
     Shape2 = bar("Shape2", 148);
 
-    btPlus = button("btPlus", QStringLiteral("4 K"), QStringLiteral("4 Kaarten"), 325, 155, 30, 22);
-    btPlus->setFont(arial12);
-    btVier = button("btVier", QStringLiteral("TxT"), QStringLiteral("4K.Tekst naar Klembord"), 325, 110, 30, 25);
-    btHelp1 = button("btHelp1", QStringLiteral("?"), QStringLiteral("Help"), 325, 33, 30, 25, true);
+    btPlus = makeButton("btPlus", QStringLiteral("4 K"), QStringLiteral("4 Kaarten"), 325, 155, 30, 22);
+    btPlus->setFont(PixelFont(QStringLiteral("Arial"), 12));
+    btVier = makeButton("btVier", QStringLiteral("TxT"), QStringLiteral("4K.Tekst naar Klembord"), 325, 110, 30, 25);
+    btHelp1 = makeButton("btHelp1", QStringLiteral("?"), QStringLiteral("Help"), 325, 33, 30, 25, true);
     btHelp1->setFont(PixelFont(QStringLiteral("Times New Roman"), 21, true));
-    colour(btHelp1, QPalette::ButtonText, Purple);
-    btLst = button("btLst", QStringLiteral("LST"), QStringLiteral("Open Lijst"), 325, 59, 30, 25, true);
-    btBewr2 = button("btBewr2", QStringLiteral("Bew"), QStringLiteral("Bewaar in Lijst"), 325, 84, 30, 25, true);
+    SetColour(btHelp1, QPalette::ButtonText, Purple);
+    btLst = makeButton("btLst", QStringLiteral("LST"), QStringLiteral("Open Lijst"), 325, 59, 30, 25, true);
+    btBewr2 = makeButton("btBewr2", QStringLiteral("Bew"), QStringLiteral("Bewaar in Lijst"), 325, 84, 30, 25, true);
     btBewr2->setFont(PixelFont(QStringLiteral("Tahoma"), 12));
     for (QWidget* w : {static_cast<QWidget*>(btVier), static_cast<QWidget*>(btHelp1), static_cast<QWidget*>(btLst),
                        static_cast<QWidget*>(btBewr2)})
         w->hide();
+}
 
-    btRnd = button("btRnd", QStringLiteral("Rnd"), QStringLiteral("Trek de kaarten!"), 37, 442, 35, 25);
+void TForm1::buildFileButtons()
+{
+    btRnd = makeButton("btRnd", QStringLiteral("Rnd"), QStringLiteral("Trek de kaarten!"), 37, 442, 35, 25);
     cbDriehoek = new QCheckBox(QStringLiteral("6-Kaart"), this);
-    place(cbDriehoek, "cbDriehoek", 21, 481, 63, 17);
+    PlaceControl(cbDriehoek, "cbDriehoek", 21, 481, 63, 17);
     cbDriehoek->setToolTip(QStringLiteral("Wissel tussen 10 of 6 Kaarten"));
     const QFont tahoma13 = PixelFont(QStringLiteral("Tahoma"), 13);
-    btOpenen = button("btOpenen", QStringLiteral("&Open Lijst"), QStringLiteral("Open de Bewaarlijst"), 15, 517, 80, 25);
+    btOpenen = makeButton("btOpenen", QStringLiteral("&Open Lijst"), QStringLiteral("Open de Bewaarlijst"), 15, 517, 80, 25);
     btOpenen->setFont(tahoma13);
     btOpenen->setFocusPolicy(Qt::StrongFocus);
-    btBewaren = button("btBewaren", QStringLiteral("&Bewaren"), QStringLiteral("Bewaar deze Legging"), 15, 545, 80, 25);
+    btBewaren = makeButton("btBewaren", QStringLiteral("&Bewaren"), QStringLiteral("Bewaar deze Legging"), 15, 545, 80, 25);
     btBewaren->setFont(tahoma13);
     btBewaren->setFocusPolicy(Qt::StrongFocus);
-    bt10xTxt = button("bt10xTxt", QStringLiteral("Kopieer txt"), QStringLiteral("Kopieer Tekst  10 Kaarten naar klembord"),
+    bt10xTxt = makeButton("bt10xTxt", QStringLiteral("Kopieer txt"), QStringLiteral("Kopieer Tekst  10 Kaarten naar klembord"),
                       15, 574, 80, 25);
     bt10xTxt->setFont(tahoma13);
-    colour(bt10xTxt, QPalette::ButtonText, Purple);
-    btHelp = button("btHelp", QStringLiteral("?"), QStringLiteral("HELP"), 15, 606, 25, 25, true);
+    SetColour(bt10xTxt, QPalette::ButtonText, Purple);
+    btHelp = makeButton("btHelp", QStringLiteral("?"), QStringLiteral("HELP"), 15, 606, 25, 25, true);
     btHelp->setFont(PixelFont(QStringLiteral("Times New Roman"), 19, true));
     btHelp->setCursor(Qt::WhatsThisCursor);
-    colour(btHelp, QPalette::ButtonText, Purple);
-    btMagicCard = button("btMagicCard", QStringLiteral("MC"), QStringLiteral("Toon de Magic Card"), 59, 606, 36, 25, true);
+    SetColour(btHelp, QPalette::ButtonText, Purple);
+    btMagicCard = makeButton("btMagicCard", QStringLiteral("MC"), QStringLiteral("Toon de Magic Card"), 59, 606, 36, 25, true);
     btMagicCard->setFont(PixelFont(QStringLiteral("Tahoma"), 12, true));
     btMagicCard->setCursor(Qt::ArrowCursor);
-    colour(btMagicCard, QPalette::ButtonText, Purple);
+    SetColour(btMagicCard, QPalette::ButtonText, Purple);
     lbmc = new QLabel(QStringLiteral("Magic"), this);
-    place(lbmc, "lbmc", 15, 639, 30, 14);
+    PlaceControl(lbmc, "lbmc", 15, 639, 30, 14);
     lbmc->setFont(PixelFont(QStringLiteral("Tahoma"), 12));
-    colour(lbmc, QPalette::WindowText, Olive);
+    SetColour(lbmc, QPalette::WindowText, Olive);
+}
 
+void TForm1::buildBlossomChoice()
+{
     RadioGroup2 = new QGroupBox(QStringLiteral("Bloesem Get.: 0"), this);
-    place(RadioGroup2, "RadioGroup2", 333, 442, 114, 130);
+    PlaceControl(RadioGroup2, "RadioGroup2", 333, 442, 114, 130);
     RadioGroup2->setAutoFillBackground(true);
     RadioGroup2->setAccessibleName(QStringLiteral("Bloesemgetal"));
     RadioGroup2->setAccessibleDescription(
@@ -188,7 +204,7 @@ void TForm1::buildControls()
     });
 
     edGetal = new OwnNumberEdit(this);
-    place(edGetal, "edGetal", 393, 548, 30, 18);
+    PlaceControl(edGetal, "edGetal", 393, 548, 30, 18);
     edGetal->setText(QStringLiteral("0"));
     m_acceptedOwnText = edGetal->text();
     edGetal->setToolTip(QStringLiteral("Eigen getal wordt extra aan de optelling toegevoegd."));
@@ -198,35 +214,42 @@ void TForm1::buildControls()
     edGetal->setTextMargins(0, 0, 0, 0);
     connect(edGetal, &QLineEdit::textChanged, this, &TForm1::edGetalChange);
     connect(edGetal, &OwnNumberEdit::clicked, this, &TForm1::edGetalClick);
+}
 
+void TForm1::buildDeckButtons()
+{
+    const QCursor hand(Qt::PointingHandCursor);
     Panel1 = new QWidget(this);
-    place(Panel1, "Panel1", 374, 581, 30, 30);
+    PlaceControl(Panel1, "Panel1", 374, 581, 30, 30);
     Panel1->setAutoFillBackground(true);
-    colour(Panel1, QPalette::Window, Purple);
+    SetColour(Panel1, QPalette::Window, Purple);
     Panel1->hide();
     cbIsis = new QCheckBox(this);
-    place(cbIsis, "cbIsis", 382, 589, 14, 15);
+    PlaceControl(cbIsis, "cbIsis", 382, 589, 14, 15);
     cbIsis->setToolTip(QStringLiteral("Wissel labels: Kaartaam / Tarotnaam"));
     cbIsis->setCursor(hand);
     cbIsis->hide();
     connect(cbIsis, &QCheckBox::toggled, this, &TForm1::cbIsisClick);
 
-    btTrefwoord = button("btTrefwoord", QStringLiteral("Rnd.Trefwoord"), QStringLiteral("Wissel Trefwoorden"), 333, 584, 88, 25);
+    btTrefwoord = makeButton("btTrefwoord", QStringLiteral("Rnd.Trefwoord"), QStringLiteral("Wissel Trefwoorden"), 333, 584, 88, 25);
     btTrefwoord->setFont(PixelFont(QStringLiteral("Tahoma"), 11));
     btTrefwoord->setFocusPolicy(Qt::StrongFocus);
     // The button overlaps the ISIS toggle's square; the toggle must stay clickable when both show.
     Panel1->raise();
     cbIsis->raise();
-    btReset = button("btReset", QStringLiteral("X"), QStringLiteral("Toon Kaartnamen"), 420, 584, 25, 25, true);
+    btReset = makeButton("btReset", QStringLiteral("X"), QStringLiteral("Toon Kaartnamen"), 420, 584, 25, 25, true);
     btReset->setFont(PixelFont(QStringLiteral("Tahoma"), 13, true));
-    colour(btReset, QPalette::ButtonText, Blue);
-    btBitmap = button("btBitmap", QStringLiteral("*"), QStringLiteral("Kopieer afbeeldding naar klembord."), 391, 642, 20, 20);
+    SetColour(btReset, QPalette::ButtonText, Blue);
+    btBitmap = makeButton("btBitmap", QStringLiteral("*"), QStringLiteral("Kopieer afbeeldding naar klembord."), 391, 642, 20, 20);
     btBitmap->setFont(PixelFont(QStringLiteral("Tahoma"), 18, true));
     btBitmap->setFocusPolicy(Qt::StrongFocus);
-    colour(btBitmap, QPalette::ButtonText, Purple);
-    btSluit = button("btSluit", QStringLiteral("Sluit"), QString(), 415, 639, 43, 25);
+    SetColour(btBitmap, QPalette::ButtonText, Purple);
+    btSluit = makeButton("btSluit", QStringLiteral("Sluit"), QString(), 415, 639, 43, 25);
     btSluit->setFocusPolicy(Qt::StrongFocus);
+}
 
+void TForm1::connectControls()
+{
     cbDriehoek->setFocusPolicy(Qt::StrongFocus);
     cbIsis->setFocusPolicy(Qt::StrongFocus);
     // The tab stops in their order; the other controls are reached by the mouse only.
