@@ -50,7 +50,7 @@ wait_for sh -c "xdotool search --name '^Velomira36$' >/dev/null" && MESSAGE=$(xd
 [ -n "$MESSAGE" ] || fail "no message after the picture copy"
 xdotool windowfocus --sync "$MESSAGE" 2>/dev/null || true
 xdotool key Return
-sleep 0.3
+wait_for sh -c "! xwininfo -id '$MESSAGE' 2>/dev/null | grep -q 'IsViewable'" || fail "the message stayed open"
 
 printf 'ouder\r\n' >"$WORKDIR/VelomiraLijst.txt"
 xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true

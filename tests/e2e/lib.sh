@@ -59,7 +59,8 @@ start_program() {
     sleep 0.1
   done
   [ -n "$WINDOW" ] || fail "no main window appeared"
-  sleep 0.5
+  # Found by its title is not yet shown: the first layout is drawn before the window maps.
+  wait_for sh -c "xwininfo -id '$WINDOW' 2>/dev/null | grep -q 'IsViewable'" || fail "the main window never showed"
   export WINDOW
 }
 
