@@ -3,6 +3,7 @@
 
 #include "layout/blossom.h"
 #include "saved/list_store.h"
+#include "ui/CardBoard.h"
 #include "ui/CardComboBox.h"
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
@@ -50,6 +51,16 @@ TForm1::TForm1(Services services, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+CardView* TForm1::image(int p) const
+{
+    return m_board->view(p);
+}
+
+QLabel* TForm1::label(int p) const
+{
+    return m_board->caption(p);
+}
 
 int TForm1::deckIndex() const
 {
@@ -178,31 +189,12 @@ void TForm1::ShowChosenCard(int n)
     CountLayout();
 }
 
-void TForm1::setCaption(int p, const QString& text)
-{
-    label(p)->setText(text);
-    // A screen reader names the picture by what the caption under it says.
-    image(p)->setAccessibleName(QStringLiteral("Positie %1: %2").arg(p).arg(text));
-}
-
-void TForm1::setCaptionColour(int p, const QColor& colour)
-{
-    // A new palette, even an equal one, makes the label and its style redo their work.
-    if (label(p)->palette().color(QPalette::WindowText) == colour)
-        return;
-    QPalette palette = label(p)->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label(p)->setPalette(palette);
-}
-
 void TForm1::setPosition(int p, int card)
 {
     const int deck = deckIndex();
     if (deck < 0)
         return;
-    const catalogue::Deck& d = catalogue::Decks[static_cast<size_t>(deck)];
-    setCaption(p, CardText(*d.captionTable, card));
-    image(p)->setToolTip(d.hintTable ? CardText(*d.hintTable, card) : QString());
+    m_board->showCard(p, catalogue::Decks[static_cast<size_t>(deck)], card);
 }
 
 void TForm1::ApplyDeckChoice()
@@ -343,21 +335,14 @@ void TForm1::ShowCardNameLabels()
 {
     if (!RelabelAllowed)
         return;
-    const QColor text = palette().color(QPalette::WindowText);
-    for (int p = 1; p <= 10; ++p) {
-        setCaption(p, CardText(catalogue::LenormandNames, LayoutCards[p]));
-        setCaptionColour(p, text);
-    }
+    m_board->showNames(catalogue::LenormandNames, LayoutCards, palette().color(QPalette::WindowText));
 }
 
 void TForm1::ShowIsisLabels()
 {
     const bool tarot = cbIsis->isChecked();
-    const QColor colour = tarot ? Blue : palette().color(QPalette::WindowText);
-    for (int p = 1; p <= 10; ++p) {
-        setCaption(p, CardText(tarot ? catalogue::IsisTarotNames : catalogue::IsisNames, LayoutCards[p]));
-        setCaptionColour(p, colour);
-    }
+    m_board->showNames(tarot ? catalogue::IsisTarotNames : catalogue::IsisNames, LayoutCards,
+                       tarot ? Blue : palette().color(QPalette::WindowText));
 }
 
 void TForm1::DrawKeywords()
@@ -369,21 +354,21 @@ void TForm1::ShowKeywordLabels()
 {
     if (!RelabelAllowed)
         return;
-    for (int p = 1; p <= 10; ++p) {
-        DrawKeywords();
-        const int card = LayoutCards[p];
-        if (card >= 1 && card <= catalogue::CardCount)
-            setCaption(p, CatalogueText(catalogue::CardKeywords.at(card, DrawnKeywords[static_cast<size_t>(card - 1)])));
-    }
-    for (int p = 1; p <= 10; ++p)
-        setCaptionColour(p, Blue);
+    // A new draw for every position, so two positions of one card may show different keywords.
+    m_board->showTexts(
+        [this](int p) -> std::optional<QString> {
+            DrawKeywords();
+            const int card = LayoutCards[p];
+            if (card < 1 || card > catalogue::CardCount)
+                return std::nullopt;
+            return CatalogueText(catalogue::CardKeywords.at(card, DrawnKeywords[static_cast<size_t>(card - 1)]));
+        },
+        Blue);
 }
 
 void TForm1::SetCardCursors()
 {
-    const bool hints = DeckIndexCopy >= 0 && catalogue::Decks[static_cast<size_t>(DeckIndexCopy)].hintTable;
-    for (CardView* view : m_images)
-        view->setCursor(hints ? Qt::WhatsThisCursor : Qt::ArrowCursor);
+    m_board->setHintCursors(DeckIndexCopy >= 0 && catalogue::Decks[static_cast<size_t>(DeckIndexCopy)].hintTable);
 }
 
 void TForm1::btTrefwoordClick()

@@ -34,6 +34,7 @@ struct CardCode;
 
 namespace ui {
 
+class CardBoard;
 class CardComboBox;
 class CardView;
 class OwnNumberEdit;
@@ -168,12 +169,10 @@ private:
     QPushButton* makeButton(const char* name, const QString& caption, const QString& hint, int x, int y, int width,
                             int height, bool flat = false);
     void setPosition(int p, int card);
-    void setCaption(int p, const QString& text);
-    void setCaptionColour(int p, const QColor& colour);
     void DrawKeywords();
     CardComboBox* cardBox(int n) const { return m_cardBoxes[static_cast<size_t>(n - 1)]; }
-    CardView* image(int p) const { return m_images[static_cast<size_t>(p - 1)]; }
-    QLabel* label(int p) const { return m_labels[static_cast<size_t>(p - 1)]; }
+    CardView* image(int p) const;
+    QLabel* label(int p) const;
 
     Services m_services;
     catalogue::DeckLists m_deckLists;
@@ -205,8 +204,7 @@ private:
     // Controls.
     std::array<CardComboBox*, 3> m_cardBoxes{};
     CardComboBox* ComboBox4 = nullptr;
-    std::array<CardView*, 10> m_images{};
-    std::array<QLabel*, 10> m_labels{};
+    std::unique_ptr<CardBoard> m_board;
     QWidget* Shape1 = nullptr;
     QWidget* Shape2 = nullptr;
     QPushButton* btPlus = nullptr;

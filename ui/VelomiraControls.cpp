@@ -3,6 +3,7 @@
 #include "ui/Velomira.h"
 
 #include "catalogue/data.h"
+#include "ui/CardBoard.h"
 #include "ui/CardComboBox.h"
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
@@ -92,24 +93,7 @@ void TForm1::buildCardBoxes()
 
 void TForm1::buildCardViews()
 {
-    const QPoint imagePlaces[10] = {{5, 33},    {113, 33},  {222, 33},  {358, 33},  {59, 193},
-                                    {168, 193}, {277, 193}, {113, 354}, {222, 354}, {168, 516}};
-    const QPoint labelPlaces[10] = {{5, 178},   {113, 178}, {222, 178}, {358, 178}, {59, 338},
-                                    {168, 338}, {277, 338}, {113, 499}, {222, 499}, {269, 638}};
-    const QFont arial12 = PixelFont(QStringLiteral("Arial"), 12);
-    for (int p = 1; p <= 10; ++p) {
-        auto* view = new CardView(this);
-        view->setObjectName(QStringLiteral("Image%1").arg(p));
-        view->setGeometry(QRect(imagePlaces[p - 1], QSize(98, 144)));
-        view->setAccessibleName(QStringLiteral("Positie %1").arg(p));
-        m_images[static_cast<size_t>(p - 1)] = view;
-        auto* caption = new QLabel(this);
-        caption->setObjectName(QStringLiteral("Label%1").arg(p));
-        caption->setGeometry(QRect(labelPlaces[p - 1], QSize(98, 15)));
-        caption->setFont(arial12);
-        caption->setAlignment(p == 10 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        m_labels[static_cast<size_t>(p - 1)] = caption;
-    }
+    m_board = std::make_unique<CardBoard>(this);
 }
 
 void TForm1::buildViewButtons()

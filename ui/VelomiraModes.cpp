@@ -3,6 +3,7 @@
 #include "ui/Velomira.h"
 
 #include "saved/list_store.h"
+#include "ui/CardBoard.h"
 #include "ui/CardComboBox.h"
 #include "ui/OwnNumberEdit.h"
 
@@ -108,10 +109,7 @@ void TForm1::cbDriehoekClick()
     const bool six = cbDriehoek->isChecked();
     for (QWidget* w : {Shape1, Shape2, static_cast<QWidget*>(btPlus)})
         w->setVisible(!six);
-    for (int p : {4, 7, 9, 10}) {
-        image(p)->setVisible(!six);
-        label(p)->setVisible(!six);
-    }
+    m_board->setSixCardView(six);
     ComputeMagicCard();
     BuildLayoutTexts();
 }
