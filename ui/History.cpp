@@ -352,11 +352,6 @@ int TVerleden::currentRow() const
     return current.isValid() ? current.row() : -1;
 }
 
-void TVerleden::replaceLines(const QStringList& lines)
-{
-    replaceLines(saved::ListLines::fromLines(lines));
-}
-
 void TVerleden::replaceLines(saved::ListLines lines)
 {
     m_model->setLines(std::move(lines)); // a reset, so the selection empties

@@ -122,7 +122,6 @@ private:
     bool holdsWholeFile() const;
     saved::HistoryView currentView() const;
     void selectRows(const QList<qsizetype>& rows, qsizetype current);
-    void replaceLines(const QStringList& lines);
     void replaceLines(saved::ListLines lines);
     void makeLastLineCurrent();
     int currentRow() const;
