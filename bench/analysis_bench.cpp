@@ -52,8 +52,8 @@ void Search(benchmark::State& state)
 {
     Setup& s = setup();
     for (auto _ : state) {
-        const saved::FileRead<saved::ListLines> file = saved::readListLines(s.listPath);
-        const saved::ListLines matches = file.content.matching(u"[3]");
+        const saved::Result<saved::ListLines> file = saved::readListLines(s.listPath);
+        const saved::ListLines matches = file->matching(u"[3]");
         benchmark::DoNotOptimize(matches.size());
     }
 }

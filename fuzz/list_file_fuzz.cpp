@@ -22,24 +22,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size));
     }
 
-    const saved::ReadResult whole = saved::readListFile(path);
-    FUZZ_CHECK(whole.exists && !whole.error);
-    const saved::FileRead<saved::ListLines> read = saved::readListLines(path);
-    FUZZ_CHECK(read.exists && !read.error);
-    FUZZ_CHECK(read.content.toStringList() == whole.content);
+    const saved::Result<QStringList> whole = saved::readListFile(path);
+    FUZZ_CHECK(whole.found() && whole.ok());
+    const saved::Result<saved::ListLines> read = saved::readListLines(path);
+    FUZZ_CHECK(read.found() && read.ok());
+    FUZZ_CHECK(read->toStringList() == *whole);
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const saved::ListLines compact = saved::ListLines::fromFileBytes(bytes);
-    FUZZ_CHECK(compact.toStringList() == whole.content);
+    FUZZ_CHECK(compact.toStringList() == *whole);
     const QString added = QStringLiteral("01.jan.24 (\u00E9) [0] 01 02 03");
     FUZZ_CHECK(saved::appendLine(bytes, added).bytes == compact.written(saved::ListChange{{}, -1, {}, {added}}).bytes);
 
-    const saved::WriteResult written = saved::writeListFile(path, whole.content);
-    FUZZ_CHECK(!written.error);
-    const saved::ReadResult again = saved::readListFile(path);
-    if (!written.substituted)
-        FUZZ_CHECK(again.content == whole.content);
+    const saved::Result<bool> substituted = saved::writeListFile(path, *whole);
+    FUZZ_CHECK(substituted.ok());
+    const saved::Result<QStringList> again = saved::readListFile(path);
+    if (!*substituted)
+        FUZZ_CHECK(*again == *whole);
     else
-        FUZZ_CHECK(again.content.size() == whole.content.size());
+        FUZZ_CHECK(again->size() == whole->size());
     return 0;
 }

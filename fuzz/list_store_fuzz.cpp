@@ -44,9 +44,9 @@ struct File {
 
 File readFile(const QString& path)
 {
-    const saved::FileRead<QByteArray> read = saved::readListBytes(path);
-    FUZZ_CHECK(!read.error);
-    return File{read.exists, read.content};
+    const saved::Result<QByteArray> read = saved::readListBytes(path);
+    FUZZ_CHECK(read.ok());
+    return File{read.found(), *read};
 }
 
 void putFile(const QString& path, const File& file)
@@ -85,12 +85,12 @@ QString textOf(QByteArrayView bytes, unsigned flags)
 
 void checkOutcome(const saved::ListOutcome& out, const QString& listPath, const File& list)
 {
-    FUZZ_CHECK(!out.error);
-    const saved::FileRead<saved::ListLines> read = saved::readListLines(listPath);
-    FUZZ_CHECK(!read.error);
-    FUZZ_CHECK(out.lines.encoding() == read.content.encoding());
-    FUZZ_CHECK(lineBytes(out.lines) == lineBytes(read.content));
-    FUZZ_CHECK(out.stamp == saved::ListStamp::of(list.exists, list.bytes));
+    FUZZ_CHECK(out.ok());
+    const saved::Result<saved::ListLines> read = saved::readListLines(listPath);
+    FUZZ_CHECK(read.ok());
+    FUZZ_CHECK(out->lines.encoding() == read->encoding());
+    FUZZ_CHECK(lineBytes(out->lines) == lineBytes(*read));
+    FUZZ_CHECK(out->stamp == saved::ListStamp::of(list.exists, list.bytes));
 }
 
 } // namespace
@@ -138,9 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     saved::ListOutcome outcome;
     switch (op) {
     case Op::Save: {
-        const saved::SaveOutcome result = store.save(text);
-        FUZZ_CHECK(result.lineSaved);
-        outcome = result;
+        outcome = store.save(text);
+        FUZZ_CHECK(outcome->written);
         expected = beforeLines;
         expected->append(saved::encodeAs(encoding, text).bytes);
         backupEqualsList = true;
@@ -182,9 +181,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     case Op::Restore: {
-        const saved::RestoreOutcome restored = store.restore();
-        FUZZ_CHECK(restored.backupFound == backupBefore.exists);
-        outcome = restored;
+        outcome = store.restore();
+        FUZZ_CHECK(outcome.found() == backupBefore.exists);
+        FUZZ_CHECK(outcome->written == backupBefore.exists);
         if (backupBefore.exists) {
             const saved::ListLines backup = saved::ListLines::fromFileBytes(backupBefore.bytes);
             expected = lineBytes(backup);
@@ -202,8 +201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(name == saved::LayoutListFile || name == saved::LayoutBackupFile);
 
     const bool stamped = op != Op::Save && op != Op::Restore;
-    FUZZ_CHECK(outcome.changedOutside == (stamped && stale));
-    if (outcome.changedOutside) {
+    FUZZ_CHECK(outcome->changedOutside == (stamped && stale));
+    if (outcome->changedOutside) {
         FUZZ_CHECK(listAfter == listBefore);
         FUZZ_CHECK(backupAfter == backupBefore);
         return 0;

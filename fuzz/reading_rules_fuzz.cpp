@@ -12,13 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString text = saved::decodeListBytes(QByteArrayView(data, static_cast<qsizetype>(size)));
     saved::forEachLine(text, [](QStringView line) {
-        const saved::CardCodeResult code = saved::parseCardCode(line);
+        const auto code = saved::parseCardCode(line);
         if (code.ok()) {
-            FUZZ_CHECK(code.code.deckIndex >= 0 && code.code.deckIndex <= 6);
-            for (int card : code.code.cards)
+            FUZZ_CHECK(code->deckIndex >= 0 && code->deckIndex <= 6);
+            for (int card : code->cards)
                 FUZZ_CHECK(card >= 1 && card <= 36);
         }
-        FUZZ_CHECK((line.size() < saved::CardCodeLength) == (code.error == saved::CardCodeError::TooShort));
+        FUZZ_CHECK((line.size() < saved::CardCodeLength) == (code.error() == saved::CardCodeError::TooShort));
 
         const int deck = saved::deckOfLine(line);
         FUZZ_CHECK(deck >= -1 && deck <= 6);
@@ -33,14 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(saved::yearOfLine(line).size() <= 2);
 
         // Putting a line's own remark back keeps the fixed head and tail.
-        const saved::RemarkResult remark = saved::remarkOfLine(line);
-        const saved::RemarkResult replaced = saved::replaceRemark(line, remark.remark);
-        FUZZ_CHECK(remark.tooShort == replaced.tooShort);
-        FUZZ_CHECK(remark.tooShort == (line.size() < saved::LineFrameLength));
-        if (!replaced.tooShort) {
-            FUZZ_CHECK(QStringView(replaced.remark).startsWith(line.first(11)));
-            FUZZ_CHECK(QStringView(replaced.remark).endsWith(line.last(14)));
-            FUZZ_CHECK(!replaced.remark.contains(u'\n'));
+        const auto remark = saved::remarkOfLine(line);
+        const auto replaced = saved::replaceRemark(line, *remark);
+        FUZZ_CHECK(remark.ok() == replaced.ok());
+        FUZZ_CHECK(remark.ok() == (line.size() >= saved::LineFrameLength));
+        if (replaced.ok()) {
+            FUZZ_CHECK(QStringView(*replaced).startsWith(line.first(11)));
+            FUZZ_CHECK(QStringView(*replaced).endsWith(line.last(14)));
+            FUZZ_CHECK(!replaced->contains(u'\n'));
         }
 
         const saved::ListLines twice = saved::ListLines::fromLines({line.toString(), QStringLiteral("x"), line.toString()});

@@ -29,13 +29,9 @@ CardCounts countFirstDeckLines(const ListLines& lines, const std::optional<QStri
     return counts;
 }
 
-FileRead<CardCounts> analyseListFile(const QString& listPath, const std::optional<QString>& year)
+Result<CardCounts> analyseListFile(const QString& listPath, const std::optional<QString>& year)
 {
-    FileRead<ListLines> file = readListLines(listPath);
-    FileRead<CardCounts> out{{}, file.exists, std::move(file.error)};
-    if (out.exists && !out.error)
-        out.content = countFirstDeckLines(file.content, year);
-    return out;
+    return readListLines(listPath).map([&](ListLines&& lines) { return countFirstDeckLines(lines, year); });
 }
 
 QString countField(int count)
@@ -149,25 +145,26 @@ QString twoDigitYear(int value)
 
 } // namespace
 
-YearAnswer parseYearAnswer(const QString& answer)
+Result<std::optional<QString>, YearError> parseYearAnswer(const QString& answer)
 {
+    using Answer = Result<std::optional<QString>, YearError>;
     const QString trimmed = answer.trimmed();
     if (trimmed.isEmpty())
-        return YearAnswer{YearAnswer::Kind::AllYears, QString()};
+        return Answer(std::nullopt);
     // Only the last two characters count: "'24" and "jaar 2024" both mean 24.
     const QStringView lastTwo = QStringView(trimmed).last(qMin<qsizetype>(2, trimmed.size()));
     if (!allDigits(lastTwo))
-        return YearAnswer{YearAnswer::Kind::NotANumber, answer};
-    return YearAnswer{YearAnswer::Kind::Year, twoDigitYear(lastTwo.toInt())};
+        return Answer::failed(YearError::NotANumber);
+    return Answer(twoDigitYear(lastTwo.toInt()));
 }
 
-YearStep stepYear(QStringView caption, int delta)
+Result<QString, YearError> stepYear(QStringView caption, int delta)
 {
     const QStringView trimmed = caption.trimmed();
     if (!allDigits(trimmed))
-        return YearStep{};
+        return Result<QString, YearError>::failed(YearError::NotANumber);
     const int year = trimmed.last(qMin<qsizetype>(2, trimmed.size())).toInt();
-    return YearStep{twoDigitYear(((year + delta) % 100 + 100) % 100)};
+    return twoDigitYear(((year + delta) % 100 + 100) % 100);
 }
 
 } // namespace saved

@@ -29,8 +29,8 @@ CardCounts countFirstDeckLines(const ListLines& lines, const std::optional<QStri
 
 
 /// CountAllYears (no year) and CountYear over LayoutListFile, read in one go.
-/// A missing file (exists false) counts nothing, and the window keeps its entries.
-FileRead<CardCounts> analyseListFile(const QString& listPath, const std::optional<QString>& year = std::nullopt);
+/// A missing file (not found) counts nothing, and the window keeps its entries.
+Result<CardCounts> analyseListFile(const QString& listPath, const std::optional<QString>& year = std::nullopt);
 
 enum class AnalysisFormat {
     Standard,     // "Standaard":           " 12 x Ruiter"
@@ -66,25 +66,19 @@ QString analysisCountCaption(qsizetype count);
 /// The caption of the year button when no year is in force.
 inline constexpr QStringView NoYearCaption = u"Filter Jaar";
 
-/// The answer of the year dialog.
-struct YearAnswer {
-    enum class Kind { AllYears, Year, NotANumber } kind = Kind::AllYears;
-    QString year; // two digits for Kind::Year; the answer as typed for NotANumber
+enum class YearError {
+    NotANumber,
 };
 
-/// An empty or blank answer means all years; otherwise the year is the last
+/// The answer of the year dialog: two digits, or none for all years. An
+/// empty or blank answer means all years; otherwise the year is the last
 /// two characters of the answer, a single digit with a leading zero (2024,
 /// "'24" and "jaar 2024" give "24", 5 gives "05"); when those are not digits
 /// the answer is not a year.
-YearAnswer parseYearAnswer(const QString& answer);
-
-struct YearStep {
-    QString year; // two digits; empty when the caption is not a number
-    bool ok() const { return !year.isEmpty(); }
-};
+Result<std::optional<QString>, YearError> parseYearAnswer(const QString& answer);
 
 /// "<<<" (-1) and ">>>" (+1): the next year within 00..99, two digits,
 /// wrapping round (00 "<<<" gives 99, 99 ">>>" gives 00) as two-digit years do.
-YearStep stepYear(QStringView caption, int delta);
+Result<QString, YearError> stepYear(QStringView caption, int delta);
 
 } // namespace saved

@@ -119,85 +119,57 @@ std::optional<FileIdentity> fileIdentity(const QString& path)
                         qint64(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec};
 }
 
-FileRead<QByteArray> readListBytes(const QString& path)
+Result<QByteArray> readListBytes(const QString& path)
 {
-    FileRead<QByteArray> out;
     // Without blocking: opening a FIFO for reading would wait for a writer for ever.
     Descriptor fd(::open(encodedPath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         const int error = errno;
         struct stat link {};
         if (error == ENOENT && ::lstat(encodedPath(path).constData(), &link) != 0)
-            return out; // missing: no lines
-        out.exists = true;
-        out.error = systemError(path, error);
-        return out;
+            return Result<QByteArray>::missing();
+        return Result<QByteArray>::failed(systemError(path, error));
     }
-    out.exists = true;
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
-        out.error = systemError(path, errno);
-        return out;
-    }
-    if (auto error = notARegularFile(path, info.st_mode)) {
-        out.error = error;
-        return out;
-    }
-    if (info.st_size > MaxListBytes) {
-        out.error = tooLarge(path, info.st_size);
-        return out;
-    }
+    if (::fstat(fd.get(), &info) != 0)
+        return Result<QByteArray>::failed(systemError(path, errno));
+    if (auto error = notARegularFile(path, info.st_mode))
+        return Result<QByteArray>::failed(*error);
+    if (info.st_size > MaxListBytes)
+        return Result<QByteArray>::failed(tooLarge(path, info.st_size));
     // The file may grow while it is read: never past the limit.
     QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
     qsizetype got = 0;
     for (;;) {
         if (got == bytes.size()) {
-            if (bytes.size() > MaxListBytes) {
-                out.error = tooLarge(path, bytes.size());
-                return out;
-            }
+            if (bytes.size() > MaxListBytes)
+                return Result<QByteArray>::failed(tooLarge(path, bytes.size()));
             bytes.resize(std::min<qsizetype>(bytes.size() * 2, MaxListBytes + 1));
         }
         const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            out.error = systemError(path, errno);
-            return out;
-        }
+        if (n < 0)
+            return Result<QByteArray>::failed(systemError(path, errno));
         if (n == 0)
             break;
         got += n;
     }
     bytes.truncate(got);
-    if (hasTooManyLines(bytes)) {
-        out.error = tooManyLines(path);
-        return out;
-    }
-    out.content = std::move(bytes);
-    return out;
+    if (hasTooManyLines(bytes))
+        return Result<QByteArray>::failed(tooManyLines(path));
+    return bytes;
 }
 
-namespace {
-
-// Every reader is the bytes, turned into what it gives.
-template <typename Convert>
-auto readConverted(const QString& path, Convert convert) -> FileRead<decltype(convert(QByteArray()))>
+Result<ListLines> readListLines(const QString& path)
 {
-    FileRead<QByteArray> read = readListBytes(path);
-    return {convert(read.content), read.exists, std::move(read.error)};
+    // Every reader is the bytes, turned into what it gives.
+    return readListBytes(path).map([](QByteArray&& bytes) { return ListLines::fromFileBytes(bytes); });
 }
 
-} // namespace
-
-FileRead<ListLines> readListLines(const QString& path)
+Result<QStringList> readListFile(const QString& path)
 {
-    return readConverted(path, [](const QByteArray& bytes) { return ListLines::fromFileBytes(bytes); });
-}
-
-ReadResult readListFile(const QString& path)
-{
-    return readConverted(path, [](const QByteArray& bytes) { return splitLines(decodeListBytes(bytes)); });
+    return readListBytes(path).map([](QByteArray&& bytes) { return splitLines(decodeListBytes(bytes)); });
 }
 
 EncodedText encodeList(const QStringList& lines)
@@ -323,10 +295,12 @@ std::optional<FileError> replaceFile(const QString& path, QByteArrayView bytes, 
     return std::nullopt;
 }
 
-WriteResult writeListFile(const QString& path, const QStringList& lines)
+Result<bool> writeListFile(const QString& path, const QStringList& lines)
 {
     const EncodedText encoded = encodeList(lines);
-    return WriteResult{replaceFile(path, encoded.bytes, LinkMode::Follow), encoded.substituted};
+    if (auto error = replaceFile(path, encoded.bytes, LinkMode::Follow))
+        return Result<bool>::failed(*error);
+    return encoded.substituted;
 }
 
 std::optional<FileError> removeListFile(const QString& path)

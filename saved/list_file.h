@@ -2,6 +2,7 @@
 #pragma once
 
 #include "saved/list_lines.h"
+#include "saved/result.h"
 #include "saved/text_codec.h"
 
 #include <QByteArrayView>
@@ -35,21 +36,6 @@ struct ListFiles {
     static ListFiles in(const QDir& folder);
 };
 
-/// A file that could not be read or written: "VelomiraLijst.txt: Is a directory".
-struct FileError {
-    QString fileName; // the name without its folder
-    QString text;
-    QString message() const { return fileName + QStringLiteral(": ") + text; }
-};
-
-/// What a reader gives: a missing file is no lines, and not an error.
-template <typename Content>
-struct FileRead {
-    Content content{};
-    bool exists = false;
-    std::optional<FileError> error;
-};
-
 /// What a file held when it was read: enough to tell that it changed since.
 struct ListStamp {
     bool exists = false;
@@ -72,17 +58,17 @@ struct FileIdentity {
 /// None when the path names nothing.
 std::optional<FileIdentity> fileIdentity(const QString& path);
 
-/// The file's bytes as they are on disk. Only a regular file is read: a FIFO
+/// The file's bytes as they are on disk; a missing file is no bytes, and
+/// not an error. Only a regular file is read: a FIFO
 /// or a device is refused before it can block or feed the program for ever,
 /// and so is a file over MaxListBytes or MaxListLines.
-FileRead<QByteArray> readListBytes(const QString& path);
+Result<QByteArray> readListBytes(const QString& path);
 
 /// The whole-file reader.
-using ReadResult = FileRead<QStringList>;
-ReadResult readListFile(const QString& path);
+Result<QStringList> readListFile(const QString& path);
 
 /// The same lines, kept compact for a long list on show.
-FileRead<ListLines> readListLines(const QString& path);
+Result<ListLines> readListLines(const QString& path);
 
 /// What replaceFile does with a symbolic link in the file's place.
 enum class LinkMode {
@@ -104,14 +90,10 @@ std::optional<unsigned> permissionBits(const QString& path);
 /// Where a write to the path really goes: its link target, followed to the end.
 QString resolvedPath(const QString& path);
 
-struct WriteResult {
-    std::optional<FileError> error;
-    bool substituted = false; // some character became "?": re-read to see the file's lines
-};
-
 /// Writes lines as a new list: Windows-1252, CR LF after every line, no
-/// byte-order mark, 0 bytes for no lines; links followed.
-WriteResult writeListFile(const QString& path, const QStringList& lines);
+/// byte-order mark, 0 bytes for no lines; links followed. The value is true
+/// when some character became "?": re-read to see the file's lines.
+Result<bool> writeListFile(const QString& path, const QStringList& lines);
 
 /// The bytes writeListFile writes.
 EncodedText encodeList(const QStringList& lines);

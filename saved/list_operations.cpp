@@ -141,7 +141,7 @@ EditPlan planEditRemark(const HistoryView& view, const ListLines& fileLines, boo
 QString editedLine(const EditPlan& plan, const QString& answer)
 {
     Q_ASSERT(plan.canEdit());
-    return replaceRemark(plan.lines.at(plan.row), answer).remark;
+    return *replaceRemark(plan.lines.at(plan.row), answer);
 }
 
 } // namespace saved

@@ -70,8 +70,8 @@ struct EditPlan {
     bool listWasEmpty = false;    // nothing happens
     ListLines lines;              // what the window now shows (the whole file)
     qsizetype row = -1;           // the line to edit; -1: not found, stop
-    RemarkResult remark;          // the dialog's text; tooShort: say so and stop
-    bool canEdit() const { return row >= 0 && !remark.tooShort; }
+    Result<QString, RemarkError> remark; // the dialog's text; too short: say so and stop
+    bool canEdit() const { return row >= 0 && remark.ok(); }
 };
 
 /// fileExists false: the window keeps its lines, and nothing is found.

@@ -54,11 +54,11 @@ std::optional<FileError> lockList(QLockFile& lock, const QString& listPath)
 // The lines of the file just read. `known` are the lines of the read that
 // gave the stamp the window showed; the fresh stamp equals it, so they are
 // the same bytes and need not be split again.
-ListLines linesOf(const FileRead<QByteArray>& fresh, const ListLines* known)
+ListLines linesOf(const Result<QByteArray>& fresh, const ListLines* known)
 {
-    if (known && known->holdsEveryLine() && fresh.exists && known->sourceBytes().size() == fresh.content.size())
+    if (known && known->holdsEveryLine() && fresh.found() && known->sourceBytes().size() == fresh->size())
         return *known;
-    return ListLines::fromFileBytes(fresh.content);
+    return ListLines::fromFileBytes(*fresh);
 }
 
 // The list as it stands, in written form: the file's own bytes when it is already.
@@ -69,15 +69,16 @@ QByteArray backupBytes(const QByteArray& file, const ListLines& lines)
 
 void setWritten(ListOutcome& out, const QByteArray& bytes)
 {
-    out.lines = ListLines::fromFileBytes(bytes);
-    out.stamp = ListStamp::of(true, bytes);
+    out->lines = ListLines::fromFileBytes(bytes);
+    out->stamp = ListStamp::of(true, bytes);
+    out->written = true;
 }
 
 // What a step that wrote no list gives: the list as it was read.
-void setRead(ListOutcome& out, const FileRead<QByteArray>& fresh)
+void setRead(ListOutcome& out, const Result<QByteArray>& fresh)
 {
-    out.lines = ListLines::fromFileBytes(fresh.content);
-    out.stamp = ListStamp::of(fresh.exists, fresh.content);
+    out->lines = ListLines::fromFileBytes(*fresh);
+    out->stamp = ListStamp::of(fresh.found(), *fresh);
 }
 
 QList<qsizetype> allRows(const ListLines& lines)
@@ -94,46 +95,41 @@ ListStore::ListStore(ListFiles files)
 {
 }
 
-ListStore::Loaded ListStore::load() const
+ListOutcome ListStore::load() const
 {
     // Looked at before the read: a change during it makes the two differ, never agree wrongly.
     const std::optional<FileIdentity> identity = fileIdentity(m_files.listPath);
-    FileRead<QByteArray> bytes = readListBytes(m_files.listPath);
-    Loaded out;
-    out.stamp = ListStamp::of(bytes.exists, bytes.content);
-    out.read = FileRead<ListLines>{ListLines::fromFileBytes(bytes.content), bytes.exists, std::move(bytes.error)};
-    out.identity = identity;
-    return out;
+    Result<QByteArray> read = readListBytes(m_files.listPath);
+    const bool found = read.found();
+    return std::move(read).map([&](QByteArray&& bytes) {
+        return ListState::asRead(ListLines::fromFileBytes(bytes), {ListStamp::of(found, bytes), identity});
+    });
 }
 
-template <typename Outcome, typename Change>
-Outcome ListStore::guarded(const ListStamp* shown, Change change)
+template <typename Change>
+ListOutcome ListStore::guarded(const ListStamp* shown, Change change)
 {
-    Outcome out;
+    ListOutcome out;
     QLockFile lock(lockPath(m_files.listPath));
-    if (auto error = lockList(lock, m_files.listPath)) {
-        out.error = error;
-        return out;
-    }
-    out.identity = fileIdentity(m_files.listPath);
-    const FileRead<QByteArray> fresh = readListBytes(m_files.listPath);
-    if (fresh.error) {
-        out.error = fresh.error;
-        return out;
-    }
+    if (auto error = lockList(lock, m_files.listPath))
+        return ListOutcome::failed(*error);
+    out->identity = fileIdentity(m_files.listPath);
+    const Result<QByteArray> fresh = readListBytes(m_files.listPath);
+    if (fresh.error())
+        return ListOutcome::failed(*fresh.error(), std::move(*out));
     // A save takes the file as it is, so its stamp is only needed of what it writes.
     if (shown) {
-        out.stamp = ListStamp::of(fresh.exists, fresh.content);
-        if (*shown != out.stamp) {
-            out.lines = ListLines::fromFileBytes(fresh.content);
-            out.changedOutside = true;
+        out->stamp = ListStamp::of(fresh.found(), *fresh);
+        if (*shown != out->stamp) {
+            out->lines = ListLines::fromFileBytes(*fresh);
+            out->changedOutside = true;
             return out;
         }
     }
     if (m_stepHook)
         m_stepHook();
     change(fresh, out);
-    out.identity = fileIdentity(m_files.listPath); // still under the lock: what out.lines are
+    out->identity = fileIdentity(m_files.listPath); // still under the lock: what out->lines are
     return out; // the lock goes with it
 }
 
@@ -147,31 +143,32 @@ std::optional<FileError> ListStore::writeBackup(QByteArrayView bytes)
     return std::nullopt;
 }
 
-SaveOutcome ListStore::save(const QString& line, Lines wanted)
+ListOutcome ListStore::save(const QString& line, Lines wanted)
 {
-    return guarded<SaveOutcome>(nullptr, [&](const FileRead<QByteArray>& fresh, SaveOutcome& out) {
+    return guarded(nullptr, [&](const Result<QByteArray>& fresh, ListOutcome& out) {
         sweepTemporaries();
-        const EncodedText encoded = appendLine(fresh.content, line);
+        const EncodedText encoded = appendLine(*fresh, line);
         if (encoded.substituted)
-            out.unstorable = unstorableCharacters(listBytes(fresh.content).encoding, line);
+            out->unstorable = unstorableCharacters(listBytes(*fresh).encoding, line);
         if (auto error = replaceFile(m_files.listPath, encoded.bytes, LinkMode::Follow)) {
             setRead(out, fresh);
-            out.error = error;
+            out.setError(*error);
             return;
         }
-        out.lineSaved = true;
+        out->written = true;
         if (wanted == Lines::Wanted)
             setWritten(out, encoded.bytes);
-        out.error = writeBackup(encoded.bytes);
+        if (auto error = writeBackup(encoded.bytes))
+            out.setError(*error);
     });
 }
 
-void ListStore::backUpAndWrite(const FileRead<QByteArray>& fresh, const ListLines& before, ListOutcome& out,
+void ListStore::backUpAndWrite(const Result<QByteArray>& fresh, const ListLines& before, ListOutcome& out,
                                const ListChange& change)
 {
-    out.lines = before;
-    if (auto error = writeBackup(backupBytes(fresh.content, before))) {
-        out.error = error;
+    out->lines = before;
+    if (auto error = writeBackup(backupBytes(*fresh, before))) {
+        out.setError(*error);
         return;
     }
     writeChangedList(before, change, out);
@@ -181,64 +178,67 @@ void ListStore::writeChangedList(const ListLines& before, const ListChange& chan
 {
     const EncodedText after = before.written(change);
     if (after.substituted)
-        out.unstorable = unstorableCharacters(before.encoding(), change.replacement);
+        out->unstorable = unstorableCharacters(before.encoding(), change.replacement);
     if (auto error = replaceFile(m_files.listPath, after.bytes, LinkMode::Follow)) {
-        out.error = error;
+        out.setError(*error);
         return;
     }
-    out.lines = before.linesAfter(change, after.bytes);
-    out.stamp = ListStamp::of(true, after.bytes);
+    out->lines = before.linesAfter(change, after.bytes);
+    out->stamp = ListStamp::of(true, after.bytes);
+    out->written = true;
 }
 
 ListOutcome ListStore::deleteRows(const ListStamp& shown, const QList<qsizetype>& sortedRows, const ListLines* known)
 {
-    return guarded<ListOutcome>(&shown, [&](const FileRead<QByteArray>& fresh, ListOutcome& out) {
+    return guarded(&shown, [&](const Result<QByteArray>& fresh, ListOutcome& out) {
         backUpAndWrite(fresh, linesOf(fresh, known), out, ListChange{sortedRows, -1, {}, {}});
     });
 }
 
 ListOutcome ListStore::clear(const ListStamp& shown)
 {
-    return guarded<ListOutcome>(&shown, [&](const FileRead<QByteArray>& fresh, ListOutcome& out) {
-        const ListLines before = ListLines::fromFileBytes(fresh.content);
+    return guarded(&shown, [&](const Result<QByteArray>& fresh, ListOutcome& out) {
+        const ListLines before = ListLines::fromFileBytes(*fresh);
         backUpAndWrite(fresh, before, out, ListChange{allRows(before), -1, {}, {}});
     });
 }
 
 ListOutcome ListStore::backUp(const ListStamp& shown, const ListLines* known)
 {
-    return guarded<ListOutcome>(&shown, [&](const FileRead<QByteArray>& fresh, ListOutcome& out) {
-        out.lines = linesOf(fresh, known);
-        out.error = writeBackup(backupBytes(fresh.content, out.lines));
+    return guarded(&shown, [&](const Result<QByteArray>& fresh, ListOutcome& out) {
+        out->lines = linesOf(fresh, known);
+        if (auto error = writeBackup(backupBytes(*fresh, out->lines)))
+            out.setError(*error);
     });
 }
 
 ListOutcome ListStore::replaceRow(const ListStamp& shown, qsizetype row, const QString& line, const ListLines* known)
 {
-    return guarded<ListOutcome>(&shown, [&](const FileRead<QByteArray>& fresh, ListOutcome& out) {
+    return guarded(&shown, [&](const Result<QByteArray>& fresh, ListOutcome& out) {
         const ListLines before = linesOf(fresh, known);
-        out.lines = before;
+        out->lines = before;
         if (row < 0 || row >= before.size())
             return; // the stamp matched, so the row is there; nothing else to change
         writeChangedList(before, ListChange{{}, row, line, {}}, out);
     });
 }
 
-RestoreOutcome ListStore::restore()
+ListOutcome ListStore::restore()
 {
-    return guarded<RestoreOutcome>(nullptr, [&](const FileRead<QByteArray>& fresh, RestoreOutcome& out) {
+    return guarded(nullptr, [&](const Result<QByteArray>& fresh, ListOutcome& out) {
         setRead(out, fresh);
-        const FileRead<QByteArray> backup = readListBytes(m_files.backupPath);
-        out.backupFound = backup.exists;
-        if (!backup.exists)
-            return;
-        if (backup.error) {
-            out.error = backup.error;
+        const Result<QByteArray> backup = readListBytes(m_files.backupPath);
+        if (!backup.found()) {
+            out = ListOutcome::missing(std::move(*out));
             return;
         }
-        const QByteArray bytes = ListLines::fromFileBytes(backup.content).written().bytes;
+        if (backup.error()) {
+            out.setError(*backup.error());
+            return;
+        }
+        const QByteArray bytes = ListLines::fromFileBytes(*backup).written().bytes;
         if (auto error = replaceFile(m_files.listPath, bytes, LinkMode::Follow)) {
-            out.error = error;
+            out.setError(*error);
             return;
         }
         setWritten(out, bytes);
@@ -255,8 +255,8 @@ std::optional<FileError> ListStore::removeOwnBackup()
     struct stat info {};
     if (::lstat(QFile::encodeName(m_files.backupPath).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt; // gone, or replaced by something this copy did not write
-    const FileRead<QByteArray> backup = readListBytes(m_files.backupPath);
-    if (backup.error || ListStamp::of(backup.exists, backup.content) != *m_ownBackup)
+    const Result<QByteArray> backup = readListBytes(m_files.backupPath);
+    if (backup.error() || ListStamp::of(backup.found(), *backup) != *m_ownBackup)
         return std::nullopt;
     m_ownBackup.reset();
     return removeListFile(m_files.backupPath);

@@ -29,34 +29,38 @@ struct ListVersion {
     std::optional<FileIdentity> identity;
 };
 
-/// What a guarded step leaves.
-struct ListOutcome {
+/// The list as a read or a guarded step left it.
+struct ListState {
     /// The list as LayoutListFile now holds it: as written, or as found when
     /// nothing was written.
     ListLines lines;
     ListStamp stamp;
     /// The file as the step left it: a cheap look tells whether it changed since.
     std::optional<FileIdentity> identity;
+    /// This step replaced LayoutListFile. A save whose backup then failed
+    /// still counts as saved, so a second press does not add the line again.
+    bool written = false;
     /// The list was not what the window showed: nothing was written, and
     /// lines is what the file holds instead.
     bool changedOutside = false;
     /// Characters of new text that the list's encoding cannot hold and that
     /// were stored as "?".
     QString unstorable;
-    std::optional<FileError> error;
-    bool ok() const { return !error && !changedOutside; }
     ListVersion version() const { return {stamp, identity}; }
+    /// The lines of one version of the file, with nothing written.
+    static ListState asRead(ListLines lines, const ListVersion& version)
+    {
+        ListState state;
+        state.lines = std::move(lines);
+        state.stamp = version.stamp;
+        state.identity = version.identity;
+        return state;
+    }
 };
 
-struct SaveOutcome : ListOutcome {
-    /// The line is in LayoutListFile, even when the backup then failed: the
-    /// layout counts as saved, so a second press does not add it again.
-    bool lineSaved = false;
-};
-
-struct RestoreOutcome : ListOutcome {
-    bool backupFound = false; // false: "Niets Hersteld - VelomiraLijst.bak niet gevonden!"
-};
+/// What a guarded step gives: the list's state, or the error that ended the
+/// step with the state as it then was.
+using ListOutcome = Result<ListState>;
 
 /// The list files of one folder, and what this copy of the program last
 /// wrote to the backup.
@@ -66,21 +70,16 @@ public:
 
     const ListFiles& files() const { return m_files; }
 
-    /// Reads the list, with the stamp that a later change is checked against.
-    struct Loaded {
-        FileRead<ListLines> read;
-        ListStamp stamp;
-        std::optional<FileIdentity> identity;
-        ListVersion version() const { return {stamp, identity}; }
-    };
-    Loaded load() const;
+    /// Reads the list, with the stamp that a later change is checked against;
+    /// not found when there is no list.
+    ListOutcome load() const;
 
     /// Whether a save's outcome carries the list's lines: a window that is
     /// not on show reads them when it is shown.
     enum class Lines { Wanted, NotWanted };
     /// "Bewaren": the line added to the list as it is now; list, then backup.
     /// With NotWanted, the outcome's lines and stamp stay empty.
-    SaveOutcome save(const QString& line, Lines wanted = Lines::Wanted);
+    ListOutcome save(const QString& line, Lines wanted = Lines::Wanted);
     // `known`, where a step takes it: the lines the window read for `shown`,
     // which spare reading them again when the file is still the same.
 
@@ -92,8 +91,10 @@ public:
     ListOutcome backUp(const ListStamp& shown, const ListLines* known = nullptr);
     /// "Bewerk Opm." after OK: one row gets the new text.
     ListOutcome replaceRow(const ListStamp& shown, qsizetype row, const QString& line, const ListLines* known = nullptr);
-    /// "Herstel" after OK: the backup's lines become the list; the backup stays.
-    RestoreOutcome restore();
+    /// "Herstel" after OK: the backup's lines become the list; the backup
+    /// stays. Not found: there is no backup, and nothing was written
+    /// ("Niets Hersteld - VelomiraLijst.bak niet gevonden!").
+    ListOutcome restore();
 
     /// At the end of a run: the backup goes, but only while it still holds
     /// what this copy wrote there; another copy's backup stays.
@@ -109,10 +110,10 @@ public:
     static constexpr std::chrono::milliseconds LockWait{10000};
 
 private:
-    template <typename Outcome, typename Change>
-    Outcome guarded(const ListStamp* shown, Change change);
+    template <typename Change>
+    ListOutcome guarded(const ListStamp* shown, Change change);
     std::optional<FileError> writeBackup(QByteArrayView bytes);
-    void backUpAndWrite(const FileRead<QByteArray>& fresh, const ListLines& before, ListOutcome& out,
+    void backUpAndWrite(const Result<QByteArray>& fresh, const ListLines& before, ListOutcome& out,
                         const ListChange& change);
     /// The list file gets `before` with the change; `out` what it now holds.
     void writeChangedList(const ListLines& before, const ListChange& change, ListOutcome& out);

@@ -7,8 +7,6 @@ QString cardCodeMessage(CardCodeError error, QStringView line)
 {
     QString reason;
     switch (error) {
-    case CardCodeError::None:
-        return QString();
     case CardCodeError::TooShort:
         reason = QStringLiteral("De regel is te kort voor een kaartcode.");
         break;

@@ -30,25 +30,21 @@ int twoDigits(QChar high, QChar low)
 
 } // namespace
 
-CardCodeResult parseCardCode(QStringView line)
+Result<CardCode, CardCodeError> parseCardCode(QStringView line)
 {
-    CardCodeResult result;
-    if (line.size() < CardCodeLength) {
-        result.error = CardCodeError::TooShort;
-        return result;
-    }
+    using Parsed = Result<CardCode, CardCodeError>;
+    if (line.size() < CardCodeLength)
+        return Parsed::failed(CardCodeError::TooShort);
     const QStringView code = line.last(CardCodeLength);
     const int deck = digitValue(code[0]);
     const int cards[3] = {twoDigits(code[3], code[4]), twoDigits(code[6], code[7]), twoDigits(code[9], code[10])};
     if (deck < 0 || cards[0] < 0 || cards[1] < 0 || cards[2] < 0)
-        result.error = CardCodeError::NotANumber;
-    else if (deck > 6)
-        result.error = CardCodeError::DeckOutOfRange;
-    else if (std::any_of(std::begin(cards), std::end(cards), [](int card) { return card < 1 || card > catalogue::CardCount; }))
-        result.error = CardCodeError::CardOutOfRange;
-    else
-        result.code = CardCode{deck, {cards[0], cards[1], cards[2]}};
-    return result;
+        return Parsed::failed(CardCodeError::NotANumber);
+    if (deck > 6)
+        return Parsed::failed(CardCodeError::DeckOutOfRange);
+    if (std::any_of(std::begin(cards), std::end(cards), [](int card) { return card < 1 || card > catalogue::CardCount; }))
+        return Parsed::failed(CardCodeError::CardOutOfRange);
+    return CardCode{deck, {cards[0], cards[1], cards[2]}};
 }
 
 namespace {
@@ -124,17 +120,17 @@ QStringView yearOfLine(QStringView line)
     return line.sliced(7, qMin<qsizetype>(2, line.size() - 7));
 }
 
-RemarkResult remarkOfLine(QStringView line)
+Result<QString, RemarkError> remarkOfLine(QStringView line)
 {
     if (line.size() < LineFrameLength)
-        return RemarkResult{QString(), true};
-    return RemarkResult{line.sliced(RemarkStart, line.size() - LineFrameLength).toString(), false};
+        return Result<QString, RemarkError>::failed(RemarkError::TooShort);
+    return line.sliced(RemarkStart, line.size() - LineFrameLength).toString();
 }
 
-RemarkResult replaceRemark(QStringView line, const QString& newRemark)
+Result<QString, RemarkError> replaceRemark(QStringView line, const QString& newRemark)
 {
     if (line.size() < LineFrameLength)
-        return RemarkResult{line.toString(), true};
+        return Result<QString, RemarkError>::failed(RemarkError::TooShort, line.toString());
     QString remark = oneLineText(newRemark);
     if (remark.isEmpty())
         remark = QStringLiteral("...");
@@ -143,7 +139,7 @@ RemarkResult replaceRemark(QStringView line, const QString& newRemark)
     out += line.first(RemarkStart);
     out += remark;
     out += line.last(TailLength);
-    return RemarkResult{out, false};
+    return out;
 }
 
 } // namespace saved

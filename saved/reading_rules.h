@@ -2,6 +2,7 @@
 #pragma once
 
 #include "saved/layout_line.h"
+#include "saved/result.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -25,23 +26,16 @@ struct CardCode {
 };
 
 enum class CardCodeError {
-    None,
     TooShort,       // fewer than 11 characters
     NotANumber,     // the deck digit or a card field is not all decimal digits
     DeckOutOfRange, // deck 7..9
     CardOutOfRange, // card 00 or above 36
 };
 
-struct CardCodeResult {
-    CardCode code;
-    CardCodeError error = CardCodeError::None;
-    bool ok() const { return error == CardCodeError::None; }
-};
-
 /// The CardCode: the last 11 characters, character 1 the deck, 4-5, 7-8 and
 /// 10-11 the cards; characters 2, 3, 6 and 9 are not looked at. A field that
 /// is not a number, or out of range, is an error, never a partial code.
-CardCodeResult parseCardCode(QStringView line);
+Result<CardCode, CardCodeError> parseCardCode(QStringView line);
 
 /// The deck a line belongs to: the smallest n whose DeckTag "[n]" occurs
 /// anywhere in the line (remark included), or -1 when none does.
@@ -59,18 +53,17 @@ CardSet cardsInLine(QStringView line);
 /// The year of a line: its characters 8 and 9, fewer when the line is shorter.
 QStringView yearOfLine(QStringView line);
 
-struct RemarkResult {
-    QString remark;
-    bool tooShort = false; // fewer than 25 characters: no head, remark and tail
+enum class RemarkError {
+    TooShort, // fewer than 25 characters: no head, remark and tail
 };
 
 /// The Remark: the line without its first 11 and last 14 characters.
-RemarkResult remarkOfLine(QStringView line);
+Result<QString, RemarkError> remarkOfLine(QStringView line);
 
 /// The line with its Remark replaced: on one line, "..." when empty, no
-/// limit of length. tooShort as above,
-/// and then the line is returned unchanged.
-RemarkResult replaceRemark(QStringView line, const QString& newRemark);
+/// limit of length. A line too short has no remark to replace, and keeps
+/// the line unchanged as its value.
+Result<QString, RemarkError> replaceRemark(QStringView line, const QString& newRemark);
 
 /// A line matches a search when it contains the text, case-sensitively.
 inline bool matchesSearch(QStringView line, QStringView text) { return line.contains(text, Qt::CaseSensitive); }

@@ -252,33 +252,33 @@ void TAnalyseBox::RefreshAnalysis()
     }
 }
 
-saved::FileRead<saved::CardCounts> TAnalyseBox::countFile(const std::optional<QString>& year)
+saved::Result<saved::CardCounts> TAnalyseBox::countFile(const std::optional<QString>& year)
 {
-    saved::FileRead<saved::CardCounts> counted = saved::analyseListFile(listPath(), year);
-    if (counted.error)
-        m_services.showMessage(counted.error->message());
+    saved::Result<saved::CardCounts> counted = saved::analyseListFile(listPath(), year);
+    if (counted.error())
+        m_services.showMessage(counted.error()->message());
     return counted;
 }
 
 void TAnalyseBox::CountAllYears()
 {
-    const saved::FileRead<saved::CardCounts> counted = countFile(std::nullopt);
-    if (counted.error || !counted.exists)
+    const saved::Result<saved::CardCounts> counted = countFile(std::nullopt);
+    if (!counted.ok() || !counted.found())
         return; // a missing file keeps the entries the list had
-    m_model->setStringList(saved::analysisEntries(counted.content, chosenFormat(), m_names));
+    m_model->setStringList(saved::analysisEntries(*counted, chosenFormat(), m_names));
 }
 
 bool TAnalyseBox::CountYear()
 {
-    const saved::FileRead<saved::CardCounts> counted = countFile(FilterYear);
-    if (counted.error)
+    const saved::Result<saved::CardCounts> counted = countFile(FilterYear);
+    if (!counted.ok())
         return false;
-    if (!counted.exists) {
+    if (!counted.found()) {
         lbAantal->setText(saved::analysisCountCaption(0));
         return true;
     }
-    m_model->setStringList(saved::analysisEntries(counted.content, chosenFormat(), m_names));
-    lbAantal->setText(saved::analysisCountCaption(counted.content.lines));
+    m_model->setStringList(saved::analysisEntries(*counted, chosenFormat(), m_names));
+    lbAantal->setText(saved::analysisCountCaption(counted->lines));
     return true;
 }
 
@@ -306,20 +306,18 @@ void TAnalyseBox::btFilterClick()
         RefreshAnalysis();
         return;
     }
-    const saved::YearAnswer year = saved::parseYearAnswer(*answer);
-    switch (year.kind) {
-    case saved::YearAnswer::Kind::NotANumber:
-        m_services.showMessage(saved::yearNotANumberMessage(year.year));
+    const auto year = saved::parseYearAnswer(*answer);
+    if (!year.ok()) {
+        m_services.showMessage(saved::yearNotANumberMessage(*answer));
         return;
-    case saved::YearAnswer::Kind::AllYears:
+    }
+    if (!*year) {
         showYear(std::nullopt);
         RefreshAnalysis();
         return;
-    case saved::YearAnswer::Kind::Year:
-        if (countNewYear(year.year))
-            FilterYear.clear();
-        return;
     }
+    if (countNewYear(**year))
+        FilterYear.clear();
 }
 
 void TAnalyseBox::btLessClick()
@@ -336,12 +334,12 @@ void TAnalyseBox::stepYear(int delta)
 {
     if (!yearInForce())
         return;
-    const saved::YearStep step = saved::stepYear(*m_year, delta);
+    const auto step = saved::stepYear(*m_year, delta);
     if (!step.ok()) {
         m_services.showMessage(saved::yearNotANumberMessage(*m_year));
         return;
     }
-    countNewYear(step.year);
+    countNewYear(*step);
 }
 
 void TAnalyseBox::btResetClick()

@@ -77,7 +77,7 @@ private:
     saved::AnalysisFormat chosenFormat() const;
     /// The counts of the file, or nothing when it is missing; a file error is shown and gives nothing.
     /// The counts of the list file; a read error is shown to the user here.
-    saved::FileRead<saved::CardCounts> countFile(const std::optional<QString>& year);
+    saved::Result<saved::CardCounts> countFile(const std::optional<QString>& year);
     QString listPath() const;
 
     Services m_services;

@@ -175,14 +175,14 @@ void TVerleden::refreshIfIdle()
     }
     if (saved::fileIdentity(listPath()) == m_loaded.identity)
         return;
-    const saved::ListStore::Loaded fresh = store().load();
-    if (fresh.read.error)
+    const saved::ListOutcome fresh = store().load();
+    if (!fresh.ok())
         return;
-    if (fresh.stamp == m_loaded.stamp) {
-        m_loaded.identity = fresh.identity; // touched, not changed
+    if (fresh->stamp == m_loaded.stamp) {
+        m_loaded.identity = fresh->identity; // touched, not changed
         return;
     }
-    showFreshLines(fresh.read.content, fresh.version());
+    showFreshLines(fresh->lines, fresh->version());
 }
 
 void TVerleden::showFreshLines(const saved::ListLines& fileLines, const saved::ListVersion& version)
@@ -447,11 +447,11 @@ bool TVerleden::OpenHistory()
     return showWholeFile(*read);
 }
 
-bool TVerleden::showWholeFile(const saved::ListStore::Loaded& file)
+bool TVerleden::showWholeFile(const saved::ListState& file)
 {
     // Lines on show from the very same bytes stay, with their layout: resetting
     // them would make the list lay out every row again.
-    const bool shownAlready = holdsWholeFile() && file.read.exists && file.stamp == m_loaded.stamp
+    const bool shownAlready = holdsWholeFile() && file.stamp.exists && file.stamp == m_loaded.stamp
                               && m_model->lines().holdsEveryLine();
     setSearchControlsEnabled(true);
     m_searchMode = false;
@@ -465,9 +465,9 @@ bool TVerleden::showWholeFile(const saved::ListStore::Loaded& file)
         DeckFilter = saved::AllLinesFilter;
         itemChanged = true;
     }
-    if (file.read.exists || itemChanged) {
+    if (file.stamp.exists || itemChanged) {
         if (!shownAlready)
-            replaceLines(file.read.content);
+            replaceLines(file.lines);
         m_shownFilter = saved::AllLinesFilter;
         m_loaded = file.version();
     }
@@ -497,7 +497,7 @@ bool TVerleden::FilterByDeck()
         const auto read = readListOrReport();
         if (!read)
             return false;
-        showDeckLines(read->read.content, read->version());
+        showDeckLines(read->lines, read->version());
     }
     ListTotal = m_model->rowCount();
     return true;
@@ -535,12 +535,12 @@ void TVerleden::ReopenLayout(ReopenStep step)
         return;
     ReopenedLine = m_model->lines().at(taken);
 
-    const saved::CardCodeResult code = saved::parseCardCode(ReopenedLine);
+    const auto code = saved::parseCardCode(ReopenedLine);
     if (!code.ok()) {
-        showMessage(saved::cardCodeMessage(code.error, ReopenedLine));
+        showMessage(saved::cardCodeMessage(*code.error(), ReopenedLine));
         return;
     }
-    emit layoutReopened(code.code);
+    emit layoutReopened(*code);
 
     raise();
     activateWindow();
@@ -579,46 +579,46 @@ bool TVerleden::lbxLijstKeyDown(const QKeyEvent* event)
     }
 }
 
-std::optional<saved::ListStore::Loaded> TVerleden::readListOrReport() const
+std::optional<saved::ListState> TVerleden::readListOrReport() const
 {
-    saved::ListStore::Loaded file = store().load();
-    if (file.read.error) {
-        showFileError(*file.read.error);
+    saved::ListOutcome file = store().load();
+    if (file.error()) {
+        showFileError(*file.error());
         return std::nullopt;
     }
-    return file;
+    return std::move(file).value();
 }
 
-std::optional<saved::ListStore::Loaded> TVerleden::currentFile() const
+std::optional<saved::ListState> TVerleden::currentFile() const
 {
     // Lines on show that are the whole file stand for it while it is still
     // the very file they were read from; the guarded step checks its bytes.
     const saved::ListLines& shown = m_model->lines();
     if (holdsWholeFile() && m_loaded.identity && shown.holdsEveryLine()
         && saved::fileIdentity(listPath()) == m_loaded.identity)
-        return saved::ListStore::Loaded{{shown, true, std::nullopt}, m_loaded.stamp, m_loaded.identity};
+        return saved::ListState::asRead(shown, m_loaded);
     return readListOrReport();
 }
 
-bool TVerleden::stillAsShown(const saved::ListStore::Loaded& fresh)
+bool TVerleden::stillAsShown(const saved::ListState& fresh)
 {
     if (fresh.stamp == m_loaded.stamp)
         return true;
-    showFreshLines(fresh.read.content, fresh.version());
+    showFreshLines(fresh.lines, fresh.version());
     showMessage(saved::listChangedMessage());
     return false;
 }
 
 bool TVerleden::takeOutcome(const saved::ListOutcome& outcome, const QString& changedMessage)
 {
-    if (outcome.changedOutside) {
-        showFreshLines(outcome.lines, outcome.version());
-        showMessage(changedMessage);
+    if (outcome.error()) {
+        // Nothing was written to the list, so the window keeps what it shows.
+        showFileError(*outcome.error());
         return false;
     }
-    if (outcome.error) {
-        // Nothing was written to the list, so the window keeps what it shows.
-        showFileError(*outcome.error);
+    if (outcome->changedOutside) {
+        showFreshLines(outcome->lines, outcome->version());
+        showMessage(changedMessage);
         return false;
     }
     return true;
@@ -636,7 +636,7 @@ void TVerleden::btWisSelClick()
     // it; on another list they would be other lines.
     if (view.showsAllLines && !stillAsShown(*read))
         return;
-    const saved::DeletePlan plan = saved::planDeleteSelection(view, read->read.content);
+    const saved::DeletePlan plan = saved::planDeleteSelection(view, read->lines);
     if (!view.showsAllLines) {
         // Choosing "<< Alles >>" reloads the file, which was just read.
         const QSignalBlocker blocker(m_deckItems);
@@ -654,7 +654,7 @@ void TVerleden::btWisSelClick()
     const saved::ListOutcome outcome = store().deleteRows(read->stamp, plan.rows, &plan.lines);
     if (!takeOutcome(outcome, saved::listChangedMessage()))
         return;
-    reloadList(outcome.lines, outcome.version());
+    reloadList(outcome->lines, outcome->version());
     lbAantal->setText(saved::changedListCaption(ListTotal));
 }
 
@@ -672,8 +672,8 @@ void TVerleden::btWisLstClick()
     const saved::ListOutcome outcome = store().clear(m_loaded.stamp);
     if (!takeOutcome(outcome, saved::listChangedNothingClearedMessage()))
         return;
-    replaceLines(outcome.lines);
-    m_loaded = outcome.version();
+    replaceLines(outcome->lines);
+    m_loaded = outcome->version();
     ListTotal = 0;
     lbAantal->setText(saved::changedListCaption(ListTotal));
 }
@@ -683,17 +683,17 @@ void TVerleden::btHerstelClick()
     const BusyWhileAsking busy(m_busy);
     if (!m_confirm(ConfirmTitle, QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")))
         return;
-    const saved::RestoreOutcome outcome = store().restore();
-    if (outcome.error) {
+    const saved::ListOutcome outcome = store().restore();
+    if (outcome.error()) {
         // The list file still holds what it held.
-        showFileError(*outcome.error);
+        showFileError(*outcome.error());
         return;
     }
-    if (!outcome.backupFound) {
+    if (!outcome.found()) {
         showMessage(saved::noBackupMessage());
         return;
     }
-    reloadList(outcome.lines, outcome.version());
+    reloadList(outcome->lines, outcome->version());
     lbAantal->setText(saved::wholeListCaption(ListTotal));
 }
 
@@ -706,31 +706,31 @@ void TVerleden::btBewerkClick()
     const auto read = currentFile();
     if (!read)
         return;
-    const saved::EditPlan plan = saved::planEditRemark(view, read->read.content, read->read.exists);
+    const saved::EditPlan plan = saved::planEditRemark(view, read->lines, read->stamp.exists);
     showWholeFile(*read);
     if (plan.row < 0)
         return;
     selectRows({plan.row}, plan.row);
-    if (plan.remark.tooShort) {
+    if (!plan.remark.ok()) {
         showMessage(saved::remarkTooShortMessage(plan.lines.at(plan.row)));
         return;
     }
     const BusyWhileAsking busy(m_busy);
-    if (!takeOutcome(store().backUp(read->stamp, &read->read.content), saved::listChangedMessage()))
+    if (!takeOutcome(store().backUp(read->stamp, &read->lines), saved::listChangedMessage()))
         return;
     const std::optional<QString> answer = m_services.askText(
-        QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."), plan.remark.remark);
+        QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."), *plan.remark);
     if (!answer)
         return;
     const saved::ListOutcome outcome =
-        store().replaceRow(read->stamp, plan.row, saved::editedLine(plan, *answer), &read->read.content);
+        store().replaceRow(read->stamp, plan.row, saved::editedLine(plan, *answer), &read->lines);
     if (!takeOutcome(outcome, saved::listChangedMessage()))
         return; // the file and the window keep the old remark
-    m_model->setLinesWithRowChanged(outcome.lines, plan.row);
-    m_loaded = outcome.version();
+    m_model->setLinesWithRowChanged(outcome->lines, plan.row);
+    m_loaded = outcome->version();
     selectRows({plan.row}, plan.row);
-    if (!outcome.unstorable.isEmpty())
-        showMessage(saved::unstorableMessage(outcome.unstorable));
+    if (!outcome->unstorable.isEmpty())
+        showMessage(saved::unstorableMessage(outcome->unstorable));
 }
 
 void TVerleden::btKopieLstClick()
@@ -766,14 +766,14 @@ void TVerleden::SearchList()
     lbAantal->setText(QStringLiteral(" "));
     btOpZoek->setText(QStringLiteral("Reset"));
 
-    const saved::FileRead<saved::ListLines> file = saved::readListLines(listPath());
-    if (file.error) {
-        showFileError(*file.error); // still in search mode: "Reset" leaves it
+    const saved::Result<saved::ListLines> file = saved::readListLines(listPath());
+    if (file.error()) {
+        showFileError(*file.error()); // still in search mode: "Reset" leaves it
         return;
     }
-    if (!file.exists)
+    if (!file.found())
         return;
-    saved::ListLines matches = file.content.matching(*text);
+    saved::ListLines matches = file->matching(*text);
     const qsizetype found = matches.size();
     replaceLines(std::move(matches));
     m_shownFilter = -1;

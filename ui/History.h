@@ -102,14 +102,14 @@ private:
     void showFileError(const saved::FileError& error) const;
     saved::ListStore& store() const;
     /// The list file, or nothing after its error was shown.
-    std::optional<saved::ListStore::Loaded> readListOrReport() const;
+    std::optional<saved::ListState> readListOrReport() const;
     /// The file as the window shows it, read again only when it may have changed.
-    std::optional<saved::ListStore::Loaded> currentFile() const;
-    bool showWholeFile(const saved::ListStore::Loaded& file);
+    std::optional<saved::ListState> currentFile() const;
+    bool showWholeFile(const saved::ListState& file);
     void showDeckLines(const saved::ListLines& fileLines, const saved::ListVersion& version);
     /// False after telling the user that the file is no longer what the
     /// window shows, and showing what it holds now.
-    bool stillAsShown(const saved::ListStore::Loaded& fresh);
+    bool stillAsShown(const saved::ListState& fresh);
     /// Ends a guarded step: shows what the file holds, and says why when
     /// the step wrote nothing or failed. False when it did not change the list.
     bool takeOutcome(const saved::ListOutcome& outcome, const QString& changedCaption);

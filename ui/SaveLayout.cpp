@@ -91,16 +91,16 @@ void TForm1::SaveLayout()
                                                       {LayoutCards[1], LayoutCards[2], LayoutCards[3]});
         // The history window reads the list anew when it shows, or at once
         // when it is on show (saveEnded): the lines are not needed here.
-        const saved::SaveOutcome outcome =
+        const saved::ListOutcome outcome =
             m_services.listStore->save(line, saved::ListStore::Lines::NotWanted);
         // A line in the list counts as saved even when its backup failed, so a
         // second press does not put it there twice.
-        if (outcome.lineSaved)
+        if (outcome->written)
             AlreadySaved = true;
-        if (outcome.error)
-            m_services.showMessage(outcome.error->message());
-        else if (!outcome.unstorable.isEmpty())
-            m_services.showMessage(saved::unstorableMessage(outcome.unstorable));
+        if (outcome.error())
+            m_services.showMessage(outcome.error()->message());
+        else if (!outcome->unstorable.isEmpty())
+            m_services.showMessage(saved::unstorableMessage(outcome->unstorable));
     }
     ComboBox4->setFocus();
     emit saveEnded();

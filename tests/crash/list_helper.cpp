@@ -41,9 +41,9 @@ int main(int argc, char** argv)
         numbered = true;
     }
     for (int n = 1; n <= count; ++n) {
-        const saved::SaveOutcome outcome = store.save(numbered ? line + QStringLiteral(" %1").arg(n) : line);
-        if (outcome.error) {
-            std::fprintf(stderr, "%s\n", qPrintable(outcome.error->message()));
+        const saved::ListOutcome outcome = store.save(numbered ? line + QStringLiteral(" %1").arg(n) : line);
+        if (outcome.error()) {
+            std::fprintf(stderr, "%s\n", qPrintable(outcome.error()->message()));
             return 1;
         }
     }

@@ -66,10 +66,10 @@ TEST_F(TwoCopies, ASaveWaitsForTheOtherCopysStepAndKeepsItsLine)
     ASSERT_TRUE(other.waitForReadyRead(30000));
     ASSERT_EQ(other.readLine(), QByteArray("reading\n"));
 
-    const saved::SaveOutcome mine = store.save(QStringLiteral("03.jan.24 (eigen) [2] 07 08 09"));
+    const saved::ListOutcome mine = store.save(QStringLiteral("03.jan.24 (eigen) [2] 07 08 09"));
     ASSERT_TRUE(other.waitForFinished(30000));
     ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
-    ASSERT_TRUE(mine.ok()) << mine.error->message().toStdString();
+    ASSERT_TRUE(mine.ok()) << mine.error()->message().toStdString();
     const QByteArray expected = "01.jan.24 (oud) [0] 01 02 03\r\n"
                                 "02.jan.24 (ander) [1] 04 05 06\r\n"
                                 "03.jan.24 (eigen) [2] 07 08 09\r\n";
@@ -87,8 +87,8 @@ TEST_F(TwoCopies, ACopyKilledInTheMiddleOfAStepDoesNotBlockTheList)
     other.kill(); // its lock stays behind
     ASSERT_TRUE(other.waitForFinished(30000));
 
-    const saved::SaveOutcome mine = store.save(QStringLiteral("03.jan.24 (eigen) [2] 07 08 09"));
-    ASSERT_TRUE(mine.ok()) << mine.error->message().toStdString();
+    const saved::ListOutcome mine = store.save(QStringLiteral("03.jan.24 (eigen) [2] 07 08 09"));
+    ASSERT_TRUE(mine.ok()) << mine.error()->message().toStdString();
     EXPECT_EQ(readAll(list()), QByteArray("01.jan.24 (oud) [0] 01 02 03\r\n03.jan.24 (eigen) [2] 07 08 09\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("VelomiraLijst.bak"), QStringLiteral("VelomiraLijst.txt")}));

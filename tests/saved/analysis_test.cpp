@@ -70,15 +70,15 @@ TEST(CardCounts, FileAndListGiveTheSameCounts)
 {
     QTemporaryDir dir;
     const ListFiles files = ListFiles::in(QDir(dir.path()));
-    const FileRead<CardCounts> missing = analyseListFile(files.listPath);
-    EXPECT_FALSE(missing.exists);
-    EXPECT_FALSE(missing.error);
+    const Result<CardCounts> missing = analyseListFile(files.listPath);
+    EXPECT_FALSE(missing.found());
+    EXPECT_TRUE(missing.ok());
 
-    ASSERT_FALSE(writeListFile(files.listPath, Lines).error);
+    ASSERT_TRUE(writeListFile(files.listPath, Lines).ok());
     for (const std::optional<QString>& year : {std::optional<QString>(), std::optional<QString>(u16(u"24"))}) {
-        const FileRead<CardCounts> out = analyseListFile(files.listPath, year);
-        EXPECT_TRUE(out.exists);
-        EXPECT_EQ(out.content, countFirstDeckLines(ListLines::fromLines(Lines), year));
+        const Result<CardCounts> out = analyseListFile(files.listPath, year);
+        EXPECT_TRUE(out.found() && out.ok());
+        EXPECT_EQ(*out, countFirstDeckLines(ListLines::fromLines(Lines), year));
     }
 }
 
@@ -175,19 +175,23 @@ TEST(AnalysisTexts, CaptionPlaceholdersAndClipboard)
 
 TEST(YearFilter, TypedYears)
 {
-    using Kind = YearAnswer::Kind;
-    struct Row { const char16_t* answer; Kind kind; const char16_t* year; };
+    // year: the two digits; "" all years; nullptr not a year.
+    struct Row { const char16_t* answer; const char16_t* year; };
     const Row rows[] = {
-        {u"2024", Kind::Year, u"24"}, {u"24", Kind::Year, u"24"}, {u"5", Kind::Year, u"05"},
-        {u"2000", Kind::Year, u"00"}, {u" 23 ", Kind::Year, u"23"}, {u"", Kind::AllYears, u""},
-        {u"   ", Kind::AllYears, u""}, {u"ab", Kind::NotANumber, u"ab"}, {u"x24", Kind::Year, u"24"},
-        {u"'24", Kind::Year, u"24"}, {u"jaar 2024", Kind::Year, u"24"}, {u"2024a", Kind::NotANumber, u"2024a"},
-        {u"-5", Kind::NotANumber, u"-5"}, {u"2\u00B2", Kind::NotANumber, u"2\u00B2"}, {u"x", Kind::NotANumber, u"x"},
+        {u"2024", u"24"}, {u"24", u"24"}, {u"5", u"05"}, {u"2000", u"00"}, {u" 23 ", u"23"}, {u"", u""},
+        {u"   ", u""}, {u"ab", nullptr}, {u"x24", u"24"}, {u"'24", u"24"}, {u"jaar 2024", u"24"},
+        {u"2024a", nullptr}, {u"-5", nullptr}, {u"2\u00B2", nullptr}, {u"x", nullptr},
     };
     for (const Row& r : rows) {
-        const YearAnswer a = parseYearAnswer(u16(r.answer));
-        EXPECT_EQ(a.kind, r.kind) << QString::fromUtf16(r.answer).toStdString();
-        EXPECT_EQ(a.year, u16(r.year)) << QString::fromUtf16(r.answer).toStdString();
+        const auto a = parseYearAnswer(u16(r.answer));
+        const std::string name = QString::fromUtf16(r.answer).toStdString();
+        EXPECT_EQ(a.ok(), r.year != nullptr) << name;
+        if (!a.ok())
+            continue;
+        if (*r.year == u'\0')
+            EXPECT_EQ(*a, std::nullopt) << name;
+        else
+            EXPECT_EQ(*a, std::optional<QString>(u16(r.year))) << name;
     }
     EXPECT_TRUE(yearNotANumberMessage(u"ab").contains(u16(u"\"ab\"")));
 }
@@ -201,8 +205,8 @@ TEST(YearFilter, SteppingStaysWithinTwoDigits)
         {u"Filter Jaar", -1, u""}, {u"ab", +1, u""}, {u"", +1, u""},
     };
     for (const Row& r : rows) {
-        const YearStep step = stepYear(r.caption, r.delta);
-        EXPECT_EQ(step.year, u16(r.year)) << QString::fromUtf16(r.caption).toStdString() << " " << r.delta;
+        const auto step = stepYear(r.caption, r.delta);
+        EXPECT_EQ(*step, u16(r.year)) << QString::fromUtf16(r.caption).toStdString() << " " << r.delta;
         EXPECT_EQ(step.ok(), !QStringView(r.year).isEmpty());
     }
     EXPECT_EQ(NoYearCaption, u"Filter Jaar");

@@ -48,17 +48,17 @@ TEST_F(ListFileTest, EveryByteSurvivesALoadAndASave)
 {
     const QByteArray original = readBytes(fixturePath("every_byte.txt"));
     ASSERT_FALSE(original.isEmpty());
-    const ReadResult read = readListFile(fixturePath("every_byte.txt"));
-    ASSERT_FALSE(read.error);
-    ASSERT_EQ(read.content.size(), 16);
-    EXPECT_EQ(read.content[0].front(), u' ');
-    EXPECT_EQ(read.content[13].back(), QChar(0xFF));
-    EXPECT_EQ(read.content[6][0], QChar(0x20AC)); // 0x80 is the euro sign
-    EXPECT_EQ(read.content[14], u16(u"05.mrt.24 (\u0081\u008D\u008F\u0090\u009D) [0] 12 05 33"));
+    const Result<QStringList> read = readListFile(fixturePath("every_byte.txt"));
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read->size(), 16);
+    EXPECT_EQ((*read)[0].front(), u' ');
+    EXPECT_EQ((*read)[13].back(), QChar(0xFF));
+    EXPECT_EQ((*read)[6][0], QChar(0x20AC)); // 0x80 is the euro sign
+    EXPECT_EQ((*read)[14], u16(u"05.mrt.24 (\u0081\u008D\u008F\u0090\u009D) [0] 12 05 33"));
 
-    const WriteResult written = writeListFile(path(), read.content);
-    ASSERT_FALSE(written.error);
-    EXPECT_FALSE(written.substituted);
+    const Result<bool> written = writeListFile(path(), *read);
+    ASSERT_TRUE(written.ok());
+    EXPECT_FALSE(*written);
     EXPECT_EQ(readBytes(path()), original);
 }
 
@@ -83,17 +83,17 @@ TEST_F(ListFileTest, BothReadersSplitAlike)
     };
     for (const Row& r : rows) {
         writeBytes(path(), r.bytes);
-        const ReadResult whole = readListFile(path());
-        ASSERT_FALSE(whole.error) << r.name;
-        EXPECT_TRUE(whole.exists) << r.name;
-        EXPECT_EQ(whole.content, r.lines) << r.name;
+        const Result<QStringList> whole = readListFile(path());
+        ASSERT_TRUE(whole.ok()) << r.name;
+        EXPECT_TRUE(whole.found()) << r.name;
+        EXPECT_EQ(*whole, r.lines) << r.name;
 
         // The history window's compact lines, decoded one by one.
-        const FileRead<ListLines> compact = readListLines(path());
-        ASSERT_FALSE(compact.error) << r.name;
-        ASSERT_EQ(compact.content.size(), whole.content.size()) << r.name;
-        for (qsizetype i = 0; i < whole.content.size(); ++i)
-            EXPECT_EQ(compact.content.at(i), whole.content[i]) << r.name << " line " << i;
+        const Result<ListLines> compact = readListLines(path());
+        ASSERT_TRUE(compact.ok()) << r.name;
+        ASSERT_EQ(compact->size(), whole->size()) << r.name;
+        for (qsizetype i = 0; i < whole->size(); ++i)
+            EXPECT_EQ(compact->at(i), (*whole)[i]) << r.name << " line " << i;
     }
 }
 
@@ -232,13 +232,13 @@ TEST(ListLines, DeckTagsFoundInTheBytesOfEitherEncoding)
 TEST_F(ListFileTest, WritesCrLfAfterEveryLineWithoutByteOrderMark)
 {
     writeBytes(path(), QByteArray("\xEF\xBB\xBF" "05.mrt.24 (caf\xC3\xA9 \xE4\xB8\xAD) [0] 12 05 33\n14.dec.23 (...) [1] 24 09 26"));
-    const ReadResult read = readListFile(path());
-    ASSERT_EQ(read.content.size(), 2);
-    EXPECT_EQ(read.content[0], u16(u"05.mrt.24 (caf\u00E9 \u4E2D) [0] 12 05 33"));
+    const Result<QStringList> read = readListFile(path());
+    ASSERT_EQ(read->size(), 2);
+    EXPECT_EQ((*read)[0], u16(u"05.mrt.24 (caf\u00E9 \u4E2D) [0] 12 05 33"));
 
-    const WriteResult written = writeListFile(path(), read.content);
-    ASSERT_FALSE(written.error);
-    EXPECT_TRUE(written.substituted);
+    const Result<bool> written = writeListFile(path(), *read);
+    ASSERT_TRUE(written.ok());
+    EXPECT_TRUE(*written);
     EXPECT_EQ(readBytes(path()), QByteArray("05.mrt.24 (caf\xE9 ?) [0] 12 05 33\r\n14.dec.23 (...) [1] 24 09 26\r\n"));
 }
 
@@ -286,17 +286,17 @@ TEST(Windows1252, EncoderAgreesWithQtsConverter)
 
 TEST_F(ListFileTest, EmptyAndMissingFiles)
 {
-    const ReadResult missing = readListFile(path());
-    EXPECT_FALSE(missing.exists);
-    EXPECT_FALSE(missing.error);
-    EXPECT_TRUE(missing.content.isEmpty());
+    const Result<QStringList> missing = readListFile(path());
+    EXPECT_FALSE(missing.found());
+    EXPECT_TRUE(missing.ok());
+    EXPECT_TRUE(missing->isEmpty());
 
-    ASSERT_FALSE(writeListFile(path(), {}).error);
+    ASSERT_TRUE(writeListFile(path(), {}).ok());
     EXPECT_TRUE(QFileInfo::exists(path()));
     EXPECT_EQ(QFileInfo(path()).size(), 0);
-    const ReadResult empty = readListFile(path());
-    EXPECT_TRUE(empty.exists);
-    EXPECT_TRUE(empty.content.isEmpty());
+    const Result<QStringList> empty = readListFile(path());
+    EXPECT_TRUE(empty.found());
+    EXPECT_TRUE(empty->isEmpty());
 
     ASSERT_FALSE(removeListFile(path()));
     EXPECT_FALSE(QFileInfo::exists(path()));
@@ -308,12 +308,12 @@ TEST_F(ListFileTest, DirectoryInTheWayIsAnErrorWithTheFileName)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("VelomiraLijst.txt")));
     writeBytes(path() + QStringLiteral("/inside"), QByteArray("keep"));
 
-    const WriteResult written = writeListFile(path(), {u16(u"a")});
-    ASSERT_TRUE(written.error);
-    EXPECT_EQ(written.error->message(), u16(u"VelomiraLijst.txt: Is a directory"));
-    const ReadResult read = readListFile(path());
-    ASSERT_TRUE(read.error);
-    EXPECT_EQ(read.error->message(), u16(u"VelomiraLijst.txt: Is a directory"));
+    const Result<bool> written = writeListFile(path(), {u16(u"a")});
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error()->message(), u16(u"VelomiraLijst.txt: Is a directory"));
+    const Result<QStringList> read = readListFile(path());
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error()->message(), u16(u"VelomiraLijst.txt: Is a directory"));
 
     EXPECT_TRUE(QFileInfo(path()).isDir());
     EXPECT_EQ(readBytes(path() + QStringLiteral("/inside")), QByteArray("keep"));
@@ -324,9 +324,9 @@ TEST_F(ListFileTest, DirectoryInTheWayIsAnErrorWithTheFileName)
 TEST_F(ListFileTest, MissingFolderIsAnErrorAndWritesNothing)
 {
     const QString inMissing = dir.filePath(QStringLiteral("nope/VelomiraLijst.txt"));
-    const WriteResult written = writeListFile(inMissing, {u16(u"a")});
-    ASSERT_TRUE(written.error);
-    EXPECT_TRUE(written.error->message().startsWith(u16(u"VelomiraLijst.txt: ")));
+    const Result<bool> written = writeListFile(inMissing, {u16(u"a")});
+    ASSERT_FALSE(written.ok());
+    EXPECT_TRUE(written.error()->message().startsWith(u16(u"VelomiraLijst.txt: ")));
     EXPECT_FALSE(QFileInfo::exists(inMissing));
 }
 

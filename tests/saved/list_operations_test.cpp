@@ -164,7 +164,7 @@ TEST(EditRemark, StopsWithoutALineToEdit)
     const QStringList shortFile = {u16(u"kort [0] 01 02 03")};
     const EditPlan tooShort = planEditRemark(viewOf(shortFile, {}, 0, true), fileLines(shortFile), true);
     EXPECT_EQ(tooShort.row, 0);
-    EXPECT_TRUE(tooShort.remark.tooShort);
+    EXPECT_EQ(tooShort.remark.error(), RemarkError::TooShort);
     EXPECT_FALSE(tooShort.canEdit());
 }
 

@@ -40,6 +40,12 @@ QByteArray crlf(std::initializer_list<QByteArray> lines)
     return out;
 }
 
+// A step that changed the list as asked: no error, and the list was as shown.
+bool done(const ListOutcome& out)
+{
+    return out.ok() && !out->changedOutside;
+}
+
 class StoreTest : public testing::Test {
 protected:
     QTemporaryDir dir;
@@ -47,7 +53,7 @@ protected:
     QString list() const { return store.files().listPath; }
     QString backup() const { return store.files().backupPath; }
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
-    ListStamp shown() const { return store.load().stamp; }
+    ListStamp shown() const { return store.load()->stamp; }
     QStringList names() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 };
 
@@ -58,13 +64,13 @@ TEST_F(StoreTest, SaveCreatesListAndEqualBackupThenAppends)
     EXPECT_EQ(QFileInfo(list()).fileName(), u16(u"VelomiraLijst.txt"));
     EXPECT_EQ(QFileInfo(backup()).fileName(), u16(u"VelomiraLijst.bak"));
 
-    const SaveOutcome first = store.save(QString::fromLatin1(A));
+    const ListOutcome first = store.save(QString::fromLatin1(A));
     ASSERT_TRUE(first.ok());
-    EXPECT_TRUE(first.lineSaved);
-    EXPECT_EQ(first.lines.toStringList(), QStringList{QString::fromLatin1(A)});
+    EXPECT_TRUE(first->written);
+    EXPECT_EQ(first->lines.toStringList(), QStringList{QString::fromLatin1(A)});
     EXPECT_EQ(readAll(list()), crlf({A}));
     EXPECT_EQ(readAll(backup()), crlf({A}));
-    EXPECT_EQ(first.stamp, shown());
+    EXPECT_EQ(first->stamp, shown());
 
     writeAll(backup(), crlf({C})); // a backup from an earlier change is replaced by the save
     ASSERT_TRUE(store.save(QString::fromLatin1(C)).ok());
@@ -96,7 +102,7 @@ TEST_F(StoreTest, ChangesKeepEveryOtherLineAndTheEncoding)
     const auto replace = [](qsizetype row, const char16_t* line) {
         return [row, line](ListStore& s, const ListStamp& stamp) {
             const ListOutcome backedUp = s.backUp(stamp);
-            return backedUp.ok() ? s.replaceRow(stamp, row, u16(line)) : backedUp;
+            return done(backedUp) ? s.replaceRow(stamp, row, u16(line)) : backedUp;
         };
     };
     const Step clear = [](ListStore& s, const ListStamp& stamp) { return s.clear(stamp); };
@@ -127,13 +133,13 @@ TEST_F(StoreTest, ChangesKeepEveryOtherLineAndTheEncoding)
         QFile::remove(backup());
         writeAll(list(), r.list);
         const ListOutcome out = r.step(store, shown());
-        ASSERT_TRUE(out.ok()) << r.name;
+        ASSERT_TRUE(done(out)) << r.name;
         EXPECT_EQ(readAll(list()), r.listAfter) << r.name;
         EXPECT_EQ(readAll(backup()), r.backupAfter) << r.name;
-        EXPECT_EQ(out.unstorable, r.unstorable) << r.name;
+        EXPECT_EQ(out->unstorable, r.unstorable) << r.name;
         // What the window is given is what the file holds.
-        EXPECT_EQ(out.lines.toStringList(), readListFile(list()).content) << r.name;
-        EXPECT_EQ(out.stamp, shown()) << r.name;
+        EXPECT_EQ(out->lines.toStringList(), *readListFile(list())) << r.name;
+        EXPECT_EQ(out->stamp, shown()) << r.name;
         EXPECT_EQ(listBytes(readAll(list())).encoding, listBytes(r.list).encoding) << r.name;
     }
 }
@@ -150,9 +156,10 @@ TEST_F(StoreTest, AListChangedSinceTheWindowReadItIsNotWritten)
                  [&] { return store.deleteRows(seen, {1}); }, [&] { return store.clear(seen); },
                  [&] { return store.backUp(seen); }, [&] { return store.replaceRow(seen, 1, u16(u"y")); }}) {
             const ListOutcome out = step();
-            EXPECT_TRUE(out.changedOutside);
-            EXPECT_FALSE(out.error);
-            EXPECT_EQ(out.lines.toStringList(), readListFile(list()).content);
+            EXPECT_TRUE(out->changedOutside);
+            EXPECT_TRUE(out.ok());
+            EXPECT_FALSE(out->written);
+            EXPECT_EQ(out->lines.toStringList(), *readListFile(list()));
             EXPECT_EQ(readAll(list()), now);
             EXPECT_EQ(readAll(backup()), crlf({A}));
         }
@@ -161,17 +168,18 @@ TEST_F(StoreTest, AListChangedSinceTheWindowReadItIsNotWritten)
 
 TEST_F(StoreTest, RestoreReplacesTheListByTheBackupAndKeepsIt)
 {
-    const RestoreOutcome none = store.restore();
-    EXPECT_FALSE(none.backupFound);
-    EXPECT_FALSE(none.error);
+    const ListOutcome none = store.restore();
+    EXPECT_FALSE(none.found());
+    EXPECT_TRUE(none.ok());
+    EXPECT_FALSE(none->written);
     EXPECT_FALSE(QFileInfo::exists(list()));
 
     writeAll(list(), crlf({C}));
     writeAll(backup(), Mark + crlf({Cyrillic}) + A); // the backup keeps its own encoding
     for (int twice = 0; twice < 2; ++twice) {
-        const RestoreOutcome out = store.restore();
-        ASSERT_TRUE(out.ok());
-        EXPECT_TRUE(out.backupFound);
+        const ListOutcome out = store.restore();
+        ASSERT_TRUE(done(out));
+        EXPECT_TRUE(out.found());
         EXPECT_EQ(readAll(list()), Mark + crlf({Cyrillic, A}));
         EXPECT_EQ(readAll(backup()), Mark + crlf({Cyrillic}) + A);
     }
@@ -188,7 +196,7 @@ TEST_F(StoreTest, PermissionsOfTheListReachTheBackup)
     EXPECT_EQ(permissionBits(backup()), 0600u);
 
     ASSERT_EQ(::chmod(QFile::encodeName(list()).constData(), 0640), 0);
-    ASSERT_TRUE(store.deleteRows(shown(), {0}).ok());
+    ASSERT_TRUE(done(store.deleteRows(shown(), {0})));
     EXPECT_EQ(permissionBits(list()), 0640u);
     EXPECT_EQ(permissionBits(backup()), 0640u);
 }
@@ -198,16 +206,16 @@ TEST_F(StoreTest, ErrorsNameTheFileAndLoseNothing)
     // The list path is a directory: the save fails before writing anything.
     ASSERT_TRUE(QDir(dir.path()).mkdir(LayoutListFile.toString()));
     writeAll(backup(), crlf({A, B}));
-    const SaveOutcome saved = store.save(QString::fromLatin1(C));
+    const ListOutcome saved = store.save(QString::fromLatin1(C));
     ASSERT_FALSE(saved.ok());
-    EXPECT_FALSE(saved.lineSaved);
-    EXPECT_EQ(saved.error->message(), u16(u"VelomiraLijst.txt: Is a directory"));
+    EXPECT_FALSE(saved->written);
+    EXPECT_EQ(saved.error()->message(), u16(u"VelomiraLijst.txt: Is a directory"));
     EXPECT_TRUE(QFileInfo(list()).isDir());
     EXPECT_EQ(readAll(backup()), crlf({A, B}));
 
-    const RestoreOutcome restored = store.restore();
-    ASSERT_TRUE(restored.error);
-    EXPECT_EQ(restored.error->fileName, u16(u"VelomiraLijst.txt"));
+    const ListOutcome restored = store.restore();
+    ASSERT_FALSE(restored.ok());
+    EXPECT_EQ(restored.error()->fileName, u16(u"VelomiraLijst.txt"));
     EXPECT_EQ(readAll(backup()), crlf({A, B}));
 }
 
@@ -215,12 +223,12 @@ TEST_F(StoreTest, BackupFailingAfterTheListStillCountsAsSaved)
 {
     writeAll(list(), crlf({A}));
     ASSERT_TRUE(QDir(dir.path()).mkdir(LayoutBackupFile.toString()));
-    const SaveOutcome saved = store.save(QString::fromLatin1(C));
-    ASSERT_TRUE(saved.error);
-    EXPECT_EQ(saved.error->message(), u16(u"VelomiraLijst.bak: Is a directory"));
-    EXPECT_TRUE(saved.lineSaved);
+    const ListOutcome saved = store.save(QString::fromLatin1(C));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error()->message(), u16(u"VelomiraLijst.bak: Is a directory"));
+    EXPECT_TRUE(saved->written);
     EXPECT_EQ(readAll(list()), crlf({A, C}));
-    EXPECT_EQ(saved.lines.toStringList(), readListFile(list()).content);
+    EXPECT_EQ(saved->lines.toStringList(), *readListFile(list()));
 }
 
 // Files that are not lists: refused with a message that names them, and left as they are.
@@ -267,14 +275,14 @@ TEST_F(StoreTest, OnlyRegularFilesAreReadOrReplaced)
             return error && error->message().startsWith(u16(r.says));
         };
         if (isList) {
-            EXPECT_TRUE(says(s.load().read.error)) << r.name;
-            EXPECT_TRUE(says(readListLines(strange).error)) << r.name;
+            EXPECT_TRUE(says(s.load().error())) << r.name;
+            EXPECT_TRUE(says(readListLines(strange).error())) << r.name;
         }
-        const SaveOutcome saved = s.save(QString::fromLatin1(A));
-        EXPECT_TRUE(says(saved.error)) << r.name << ": " << (saved.error ? saved.error->message().toStdString() : "");
-        EXPECT_EQ(saved.lineSaved, !isList) << r.name;
+        const ListOutcome saved = s.save(QString::fromLatin1(A));
+        EXPECT_TRUE(says(saved.error())) << r.name << ": " << (saved.error() ? saved.error()->message().toStdString() : "");
+        EXPECT_EQ(saved->written, !isList) << r.name;
         if (!isList) {
-            EXPECT_TRUE(says(s.restore().error)) << r.name;
+            EXPECT_TRUE(says(s.restore().error())) << r.name;
         }
 
         struct stat after {};
@@ -355,9 +363,9 @@ TEST_F(StoreTest, AListMadeReadOnlyIsNotReplaced)
         GTEST_SKIP() << "root may write any file";
     writeAll(list(), crlf({A}));
     ASSERT_EQ(::chmod(QFile::encodeName(list()).constData(), 0444), 0);
-    const SaveOutcome saved = store.save(QString::fromLatin1(C));
-    ASSERT_TRUE(saved.error);
-    EXPECT_EQ(saved.error->message(), u16(u"VelomiraLijst.txt: Permission denied"));
+    const ListOutcome saved = store.save(QString::fromLatin1(C));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error()->message(), u16(u"VelomiraLijst.txt: Permission denied"));
     EXPECT_EQ(readAll(list()), crlf({A}));
     EXPECT_EQ(permissionBits(list()), 0444u);
 }

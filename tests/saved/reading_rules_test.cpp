@@ -19,13 +19,13 @@ const char16_t* const FakeTail = u"05.mrt.24 (x) [3] 01 02 03) [1] 24 09 26";
 
 TEST(CardCodeRule, ReadsTheLastElevenCharacters)
 {
-    struct Row { const char16_t* line; CardCodeError error; CardCode code; };
+    struct Row { const char16_t* line; std::optional<CardCodeError> error; CardCode code; };
     const Row rows[] = {
-        {u"05.mrt.24 (Vogels,Boom,Sleutel) [0] 12 05 33", CardCodeError::None, {0, {12, 5, 33}}},
-        {u"14.dec.23 (...) [1] 24 09 26", CardCodeError::None, {1, {24, 9, 26}}},
-        {FakeTail, CardCodeError::None, {1, {24, 9, 26}}},
-        {u"6xx01x36x01", CardCodeError::None, {6, {1, 36, 1}}}, // characters 2, 3, 6 and 9 are not looked at
-        {u"1.jan.2024 (a) [0] 01 02 03", CardCodeError::None, {0, {1, 2, 3}}}, // any date width
+        {u"05.mrt.24 (Vogels,Boom,Sleutel) [0] 12 05 33", std::nullopt, {0, {12, 5, 33}}},
+        {u"14.dec.23 (...) [1] 24 09 26", std::nullopt, {1, {24, 9, 26}}},
+        {FakeTail, std::nullopt, {1, {24, 9, 26}}},
+        {u"6xx01x36x01", std::nullopt, {6, {1, 36, 1}}}, // characters 2, 3, 6 and 9 are not looked at
+        {u"1.jan.2024 (a) [0] 01 02 03", std::nullopt, {0, {1, 2, 3}}}, // any date width
         {u"0] 12 05 3", CardCodeError::TooShort, {}},
         {u"", CardCodeError::TooShort, {}},
         {u"(x) [0] 1a 05 33", CardCodeError::NotANumber, {}},
@@ -40,10 +40,10 @@ TEST(CardCodeRule, ReadsTheLastElevenCharacters)
         {u"(x) [0] 12 05 99", CardCodeError::CardOutOfRange, {}},
     };
     for (const Row& r : rows) {
-        const CardCodeResult result = parseCardCode(u16(r.line));
-        EXPECT_EQ(result.error, r.error) << QString::fromUtf16(r.line).toStdString();
-        if (r.error == CardCodeError::None) {
-            EXPECT_EQ(result.code, r.code) << QString::fromUtf16(r.line).toStdString();
+        const auto result = parseCardCode(u16(r.line));
+        EXPECT_EQ(result.error(), r.error) << QString::fromUtf16(r.line).toStdString();
+        if (!r.error) {
+            EXPECT_EQ(*result, r.code) << QString::fromUtf16(r.line).toStdString();
         }
     }
 }
@@ -51,7 +51,7 @@ TEST(CardCodeRule, ReadsTheLastElevenCharacters)
 TEST(CardCodeRule, RefusalIsDutchAndShowsTheLine)
 {
     const QString line = u16(u"05.mrt.24 (x) [0] 12 05 4x");
-    const QString message = cardCodeMessage(parseCardCode(line).error, line);
+    const QString message = cardCodeMessage(*parseCardCode(line).error(), line);
     EXPECT_TRUE(message.contains(line));
     EXPECT_TRUE(message.contains(u16(u"geen getal")));
     EXPECT_TRUE(cardCodeMessage(CardCodeError::CardOutOfRange, line).contains(u16(u"01 tot en met 36")));
@@ -126,15 +126,15 @@ TEST(RemarkRule, GetAndReplaceBetweenHeadAndTail)
         {"no length limit", u"12.mrt.24 (v) [0] 05 12 33", u"v", QString(120, u'q'), nullptr},
     };
     for (const Row& r : rows) {
-        const RemarkResult got = remarkOfLine(u16(r.line));
-        EXPECT_FALSE(got.tooShort) << r.name;
-        EXPECT_EQ(got.remark, u16(r.remark)) << r.name;
-        const RemarkResult edited = replaceRemark(u16(r.line), r.answer);
-        EXPECT_FALSE(edited.tooShort) << r.name;
+        const auto got = remarkOfLine(u16(r.line));
+        EXPECT_TRUE(got.ok()) << r.name;
+        EXPECT_EQ(*got, u16(r.remark)) << r.name;
+        const auto edited = replaceRemark(u16(r.line), r.answer);
+        EXPECT_TRUE(edited.ok()) << r.name;
         if (r.edited) {
-            EXPECT_EQ(edited.remark, u16(r.edited)) << r.name;
+            EXPECT_EQ(*edited, u16(r.edited)) << r.name;
         } else {
-            EXPECT_EQ(edited.remark.size(), 25 + 120) << r.name;
+            EXPECT_EQ(edited->size(), 25 + 120) << r.name;
         }
     }
 }
@@ -142,10 +142,10 @@ TEST(RemarkRule, GetAndReplaceBetweenHeadAndTail)
 TEST(RemarkRule, ShortLinesCannotBeEdited)
 {
     for (const char16_t* line : {u"", u"05.mrt.24", u"12.mrt.24 () [0] 05 12 3"}) {
-        EXPECT_TRUE(remarkOfLine(u16(line)).tooShort);
-        const RemarkResult edited = replaceRemark(u16(line), u16(u"nieuw"));
-        EXPECT_TRUE(edited.tooShort);
-        EXPECT_EQ(edited.remark, u16(line));
+        EXPECT_EQ(remarkOfLine(u16(line)).error(), RemarkError::TooShort);
+        const auto edited = replaceRemark(u16(line), u16(u"nieuw"));
+        EXPECT_EQ(edited.error(), RemarkError::TooShort);
+        EXPECT_EQ(*edited, u16(line));
     }
     EXPECT_TRUE(remarkTooShortMessage(u16(u"kort")).contains(u16(u"kort")));
 }

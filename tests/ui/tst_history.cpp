@@ -228,10 +228,10 @@ private slots:
             return;
         }
         const QString line = lines[reopened];
-        const saved::CardCodeResult code = saved::parseCardCode(line);
+        const auto code = saved::parseCardCode(line);
         QVERIFY(code.ok());
-        const auto& c = code.code.cards;
-        QCOMPARE(mainWindow(), (QList<int>{code.code.deckIndex, c[0], c[1], c[2], c[0], c[1], c[2]}));
+        const auto& c = code->cards;
+        QCOMPARE(mainWindow(), (QList<int>{code->deckIndex, c[0], c[1], c[2], c[0], c[1], c[2]}));
         QCOMPARE(h()->reopenedLine(), line);
         QVERIFY(s->form()->alreadySaved());
         QVERIFY(h()->isVisible());
@@ -282,7 +282,7 @@ private slots:
         file += "\xEF\xBB\xBF" "04.jan.24 (mark) [0] 13 14 99\r\n";        // a mark in the middle, card 99
         file += "05.jan.24 (laatste) [0] 14 15 16";                          // no line end
         SavedFixture::write(s->listPath(), file);
-        const QStringList expected = saved::readListFile(s->listPath()).content;
+        const QStringList expected = *saved::readListFile(s->listPath());
         QCOMPARE(expected.size(), 7);
 
         s->child<QPushButton>(s->form(), "btOpenen")->click();

@@ -386,7 +386,7 @@ private slots:
         QCOMPARE(s->asked.size(), size_t(1));
         QCOMPARE(s->asked[0].caption, QStringLiteral("Bewerk Selectie:"));
         QCOMPARE(s->asked[0].prompt, QStringLiteral("Max. Ongeveer 80 tekens."));
-        QCOMPARE(s->asked[0].text, saved::remarkOfLine(lines[edited]).remark);
+        QCOMPARE(s->asked[0].text, *saved::remarkOfLine(lines[edited]));
         QVERIFY(s->fx.messages.empty());
         // The backup is written before the dialog, so also when it is cancelled.
         QCOMPARE(backupBytes(), SavedFixture::fileOf(lines));
@@ -510,7 +510,7 @@ private slots:
         } else {
             QCOMPARE(selectedRows(), QList<int>{0});
             QCOMPARE(currentRow(), 0);
-            const saved::CardCode code = saved::parseCardCode(lines[rows[0]]).code;
+            const saved::CardCode code = *saved::parseCardCode(lines[rows[0]]);
             QCOMPARE(mainWindow(), (QList<int>{code.deckIndex, code.cards[0] - 1, code.cards[1] - 1,
                                                code.cards[2] - 1}));
             QCOMPARE(h()->reopenedLine(), lines[rows[0]]);

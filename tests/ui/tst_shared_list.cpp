@@ -202,7 +202,7 @@ private slots:
         s->showLayout(0, 1, 2, 3);
         s->child<QPushButton>(s->form(), "btBewaren")->click();
         QVERIFY(s->fx.messages.empty());
-        const QStringList saved = saved::readListFile(s->listPath()).content;
+        const QStringList saved = *saved::readListFile(s->listPath());
         QCOMPARE(saved.size(), lines.size() + 2);
         QCOMPARE(saved.first(lines.size() + 1), lines + QStringList{other});
         QVERIFY(saved.last().endsWith(QStringLiteral("(opmerking) [0] 01 02 03")));
