@@ -11,16 +11,16 @@ eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 WX=$X
 WY=$Y
 
-# Clicks at a point of the main window's client area.
+# Clicks at a point of the main window's client area. No pause after it: the
+# program takes the X events in the order they were sent, and every step below
+# waits for what it should bring about.
 click_at() {
   xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1
-  sleep 0.2
 }
 type_card() {
   click_at "$1" 16
   xdotool key --delay 50 ctrl+a
   xdotool type --delay 80 "$2"
-  sleep 0.2
 }
 
 xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true

@@ -22,29 +22,11 @@ fail() {
 }
 
 start_xvfb() {
-  local n
-  for n in $(seq 90 190); do
-    [ -e "/tmp/.X${n}-lock" ] && continue
-    [ -e "/tmp/.X11-unix/X${n}" ] && continue
-    # No reset when the last client leaves: a client that comes during a reset is refused.
-    Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 50); do
-      # Answering, not merely listening: a client that comes too early is refused. And ours:
-      # with two runs at once, the other run's server may answer while ours gave up on the number.
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        sleep 0.2
-        kill -0 "$XVFB_PID" 2>/dev/null || break
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$XVFB_PID" 2>/dev/null || true
-    XVFB_PID=""
-  done
-  fail "no free display for Xvfb"
+  # The server takes a free display itself and writes its number once it takes clients.
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$WORKDIR/display" >"$WORKDIR/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  WAIT_TRIES=300 wait_for grep -q '^[0-9]' "$WORKDIR/display" || fail "Xvfb did not start: $(cat "$WORKDIR/xvfb.log")"
+  export DISPLAY=":$(head -n 1 "$WORKDIR/display")"
 }
 
 # Starts the program in the temporary folder and waits for its main window.
@@ -64,9 +46,10 @@ start_program() {
   export WINDOW
 }
 
-# Waits until the condition command succeeds, for at most about five seconds.
+# Waits until the condition command succeeds, for at most about five seconds
+# (WAIT_TRIES tenths of a second).
 wait_for() {
-  for _ in $(seq 50); do
+  for _ in $(seq "${WAIT_TRIES:-50}"); do
     "$@" && return 0
     sleep 0.1
   done
