@@ -3,22 +3,19 @@
 
 #include "layout/blossom.h"
 #include "saved/list_store.h"
+#include "ui/BlossomChoice.h"
 #include "ui/CardBoard.h"
 #include "ui/CardComboBox.h"
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
 #include "ui/KeyPreview.h"
-#include "ui/OwnNumberEdit.h"
 #include "ui/Theme.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QTimer>
 
 #include <utility>
@@ -67,6 +64,11 @@ int TForm1::deckIndex() const
     return ComboBox4->currentIndex();
 }
 
+int TForm1::ownNumber() const
+{
+    return m_blossom->ownNumber();
+}
+
 bool TForm1::deckOffers(bool catalogue::Deck::*trait) const
 {
     const int deck = deckIndex();
@@ -84,9 +86,6 @@ void TForm1::FormCreate()
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Lilac);
     setPalette(palette);
-    QPalette group = RadioGroup2->palette();
-    group.setColor(QPalette::Window, LightLilac);
-    RadioGroup2->setPalette(group);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -174,7 +173,7 @@ void TForm1::ApplyCardChoice(int n)
         image(n)->setVisible(true);
         ShowChosenCard(n);
         lastValid = chosen;
-        m_blossomItems->button(4)->setChecked(true);
+        m_blossom->choose(layout::BlossomRule::None);
     }
     AlreadySaved = false;
 }
@@ -254,7 +253,7 @@ void TForm1::CountLayout()
         btHelp1->hide();
         FirstLayoutShown = true;
     }
-    RadioGroup2->setTitle(QStringLiteral("Bloesem Get.: ") + QString::number(BlossomNumber));
+    m_blossom->showBlossomNumber(BlossomNumber);
     const layout::CountedLayout counted = layout::CountCards(LayoutCards[1], LayoutCards[2], LayoutCards[3], BlossomNumber);
     for (int p = 4; p <= 10; ++p) {
         LayoutCards[p] = counted.cards[p];
@@ -281,13 +280,13 @@ void TForm1::ComputeMagicCard()
 
 void TForm1::ComputeBlossomNumber()
 {
-    const int item = m_blossomItems->checkedId();
-    if (item < 0)
+    const std::optional<layout::BlossomRule> rule = m_blossom->chosenRule();
+    if (!rule)
         return;
     const QDateTime now = readClock();
     const layout::ClockReading clock{now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                                      now.time().minute()};
-    BlossomNumber = layout::ComputeBlossomNumber(static_cast<layout::BlossomRule>(item), clock, OwnNumber);
+    BlossomNumber = layout::ComputeBlossomNumber(*rule, clock, m_blossom->ownNumber());
 }
 
 QDateTime TForm1::readClock()
@@ -304,31 +303,10 @@ void TForm1::RadioGroup2Click()
     m_clockReading = outer;
 }
 
-void TForm1::edGetalChange(const QString& text)
+void TForm1::applyOwnNumber(int number)
 {
-    if (!text.isEmpty()) {
-        const std::optional<int> number = layout::ParseOwnNumber(text.toStdString());
-        if (!number) {
-            {
-                const QSignalBlocker blocker(edGetal);
-                edGetal->setText(m_acceptedOwnText);
-            }
-            m_services.showMessage(QStringLiteral("\"%1\" is geen geldig getal. Vul een heel getal van 0 tot en met 999 in.")
-                                       .arg(text));
-            return;
-        }
-        OwnNumber = *number;
-    }
-    m_acceptedOwnText = text;
-    m_blossomItems->button(5)->setChecked(true);
-    BlossomNumber = OwnNumber;
+    BlossomNumber = number;
     CountLayout();
-}
-
-void TForm1::edGetalClick()
-{
-    if (OwnNumber == 0)
-        edGetal->setText(QString());
 }
 
 void TForm1::ShowCardNameLabels()

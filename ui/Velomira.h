@@ -20,9 +20,7 @@
 #include <memory>
 #include <optional>
 
-class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -34,10 +32,10 @@ struct CardCode;
 
 namespace ui {
 
+class BlossomChoice;
 class CardBoard;
 class CardComboBox;
 class CardView;
-class OwnNumberEdit;
 
 /// The top-left corner of the main window on a screen of this size: centred
 /// when the screen has room for its full height, else in the corner.
@@ -54,7 +52,7 @@ public:
     const layout::PositionValues& layoutCards() const { return LayoutCards; }
     const layout::PositionValues& magicTerms() const { return MagicTerms; }
     int blossomNumber() const { return BlossomNumber; }
-    int ownNumber() const { return OwnNumber; }
+    int ownNumber() const;
     int deckOffset() const { return DeckOffset; }
     int magicNumber() const { return MagicNumber; }
     bool alreadySaved() const { return AlreadySaved; }
@@ -129,8 +127,7 @@ private:
     void ComboBoxChange(int n);
     void ComboBox4Change();
     void RadioGroup2Click();
-    void edGetalChange(const QString& text);
-    void edGetalClick();
+    void applyOwnNumber(int number);
     void btTrefwoordClick();
     void btResetClick();
     void cbIsisClick();
@@ -178,7 +175,6 @@ private:
     catalogue::DeckLists m_deckLists;
     layout::DrawGenerator m_random;
     bool m_firstShowDone = false;
-    QString m_acceptedOwnText;
     // One clock reading serves a whole handler, so its blossom number and its texts' date agree.
     std::optional<QDateTime> m_clockReading;
 
@@ -186,7 +182,6 @@ private:
     layout::PositionValues LayoutCards;
     layout::PositionValues MagicTerms;
     int BlossomNumber = 0;
-    int OwnNumber = 0;
     bool AlreadySaved = false;
     bool RelabelAllowed = false;
     bool FirstLayoutShown = false;
@@ -220,9 +215,7 @@ private:
     QPushButton* btHelp = nullptr;
     QPushButton* btMagicCard = nullptr;
     QLabel* lbmc = nullptr;
-    QGroupBox* RadioGroup2 = nullptr;
-    QButtonGroup* m_blossomItems = nullptr;
-    OwnNumberEdit* edGetal = nullptr;
+    BlossomChoice* m_blossom = nullptr;
     QWidget* Panel1 = nullptr;
     QCheckBox* cbIsis = nullptr;
     QPushButton* btTrefwoord = nullptr;

@@ -3,20 +3,17 @@
 #include "ui/Velomira.h"
 
 #include "catalogue/data.h"
+#include "ui/BlossomChoice.h"
 #include "ui/CardBoard.h"
 #include "ui/CardComboBox.h"
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
-#include "ui/OwnNumberEdit.h"
 #include "ui/Theme.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <iterator>
 #include <string_view>
@@ -155,49 +152,9 @@ void TForm1::buildFileButtons()
 
 void TForm1::buildBlossomChoice()
 {
-    RadioGroup2 = new QGroupBox(QStringLiteral("Bloesem Get.: 0"), this);
-    PlaceControl(RadioGroup2, "RadioGroup2", 333, 442, 114, 130);
-    RadioGroup2->setAutoFillBackground(true);
-    RadioGroup2->setAccessibleName(QStringLiteral("Bloesemgetal"));
-    RadioGroup2->setAccessibleDescription(
-        QStringLiteral("Een getal uit de tijd (pruimenbloesem) of een eigen getal, opgeteld bij elke som"));
-    m_blossomItems = new QButtonGroup(this);
-    const QString items[6] = {QStringLiteral("Toekomst"),   QStringLiteral("Jaarkaart"),  QStringLiteral("Maandkrt "),
-                              QStringLiteral("Velomira "),  QStringLiteral("-- Geen --"), QStringLiteral("Getal:")};
-    const int itemTops[6] = {18, 36, 54, 72, 90, 108};
-    for (int i = 0; i < 6; ++i) {
-        auto* item = new QRadioButton(items[i], RadioGroup2);
-        // The last item stops short of the own-number field beside it.
-        item->setGeometry(8, itemTops[i], i == 5 ? 52 : 100, 17);
-        item->setFocusPolicy(i == 4 ? Qt::StrongFocus : Qt::ClickFocus);
-        m_blossomItems->addButton(item, i);
-    }
-    m_blossomItems->button(4)->setChecked(true);
-    connect(m_blossomItems, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        // The group is one tab stop, in its place, and Tab gives the focus to its chosen item.
-        QAbstractButton* item = m_blossomItems->button(id);
-        item->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-        if (checked) {
-            setTabOrder(ComboBox4, item);
-            setTabOrder(item, btOpenen);
-        }
-    });
-    connect(m_blossomItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
-            RadioGroup2Click();
-    });
-
-    edGetal = new OwnNumberEdit(this);
-    PlaceControl(edGetal, "edGetal", 393, 548, 30, 18);
-    edGetal->setText(QStringLiteral("0"));
-    m_acceptedOwnText = edGetal->text();
-    edGetal->setToolTip(QStringLiteral("Eigen getal wordt extra aan de optelling toegevoegd."));
-    edGetal->setAccessibleName(QStringLiteral("Eigen getal"));
-    edGetal->setAccessibleDescription(edGetal->toolTip());
-    edGetal->setFocusPolicy(Qt::ClickFocus);
-    edGetal->setTextMargins(0, 0, 0, 0);
-    connect(edGetal, &QLineEdit::textChanged, this, &TForm1::edGetalChange);
-    connect(edGetal, &OwnNumberEdit::clicked, this, &TForm1::edGetalClick);
+    m_blossom = new BlossomChoice(this, ComboBox4, btOpenen, m_services.showMessage);
+    connect(m_blossom, &BlossomChoice::itemChosen, this, &TForm1::RadioGroup2Click);
+    connect(m_blossom, &BlossomChoice::ownNumberEntered, this, &TForm1::applyOwnNumber);
 }
 
 void TForm1::buildDeckButtons()
@@ -237,7 +194,7 @@ void TForm1::connectControls()
     cbDriehoek->setFocusPolicy(Qt::StrongFocus);
     cbIsis->setFocusPolicy(Qt::StrongFocus);
     // The tab stops in their order; the other controls are reached by the mouse only.
-    QWidget* const tabOrder[] = {cardBox(1), cardBox(2), cardBox(3), ComboBox4, m_blossomItems->button(4), btOpenen,
+    QWidget* const tabOrder[] = {cardBox(1), cardBox(2), cardBox(3), ComboBox4, m_blossom->chosenItem(), btOpenen,
                                  btBewaren, btTrefwoord, btSluit, btBitmap, cbDriehoek, cbIsis};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);

@@ -3,6 +3,7 @@
 #include "ui/Velomira.h"
 
 #include "saved/list_store.h"
+#include "ui/BlossomChoice.h"
 #include "ui/CardBoard.h"
 #include "ui/CardComboBox.h"
 #include "ui/OwnNumberEdit.h"
@@ -116,9 +117,9 @@ void TForm1::cbDriehoekClick()
 
 void TForm1::CopyWindowPicture()
 {
-    QWidget* const controls[] = {Shape1,      Shape2,      btPlus,  cbDriehoek, btOpenen,    btBewaren,
-                                 bt10xTxt,    btHelp,      btMagicCard, btRnd,   Panel1,      cbIsis,
-                                 btTrefwoord, btReset,     RadioGroup2, edGetal, btBitmap,    btSluit};
+    QWidget* const controls[] = {Shape1, Shape2, btPlus, cbDriehoek, btOpenen, btBewaren, bt10xTxt, btHelp, btMagicCard,
+                                 btRnd, Panel1, cbIsis, btTrefwoord, btReset, m_blossom->group(),
+                                 m_blossom->ownNumberEdit(), btBitmap, btSluit};
     for (QWidget* w : controls)
         w->hide();
     // The window is rendered, not read from the screen, so a covering window cannot spoil the picture.
@@ -140,7 +141,7 @@ void TForm1::CopyWindowPicture()
     btReset->setVisible(keywords);
     Panel1->setVisible(tarotNames);
     cbIsis->setVisible(tarotNames);
-    for (QWidget* w : {static_cast<QWidget*>(RadioGroup2), static_cast<QWidget*>(edGetal),
+    for (QWidget* w : {static_cast<QWidget*>(m_blossom->group()), static_cast<QWidget*>(m_blossom->ownNumberEdit()),
                        static_cast<QWidget*>(btBitmap), static_cast<QWidget*>(btSluit)})
         w->show();
     m_services.showMessage(QStringLiteral("Afbeelding is gekopieerd naar Klembord."));

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/BlossomChoice.h"
+
+#include "ui/OwnNumberEdit.h"
+#include "ui/Theme.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <utility>
+
+namespace ui {
+
+BlossomChoice::BlossomChoice(QWidget* window, QWidget* tabBefore, QWidget* tabAfter, ShowMessage showMessage)
+    : QObject(window)
+    , m_showMessage(std::move(showMessage))
+{
+    RadioGroup2 = new QGroupBox(window);
+    showBlossomNumber(0);
+    PlaceControl(RadioGroup2, "RadioGroup2", 333, 442, 114, 130);
+    RadioGroup2->setAutoFillBackground(true);
+    SetColour(RadioGroup2, QPalette::Window, LightLilac);
+    RadioGroup2->setAccessibleName(QStringLiteral("Bloesemgetal"));
+    RadioGroup2->setAccessibleDescription(
+        QStringLiteral("Een getal uit de tijd (pruimenbloesem) of een eigen getal, opgeteld bij elke som"));
+    buildItems(tabBefore, tabAfter);
+    buildOwnNumberEdit(window);
+}
+
+void BlossomChoice::buildItems(QWidget* tabBefore, QWidget* tabAfter)
+{
+    m_items = new QButtonGroup(this);
+    const QString items[6] = {QStringLiteral("Toekomst"),   QStringLiteral("Jaarkaart"),  QStringLiteral("Maandkrt "),
+                              QStringLiteral("Velomira "),  QStringLiteral("-- Geen --"), QStringLiteral("Getal:")};
+    const int itemTops[6] = {18, 36, 54, 72, 90, 108};
+    const int none = static_cast<int>(layout::BlossomRule::None);
+    const int own = static_cast<int>(layout::BlossomRule::OwnNumber);
+    for (int i = 0; i < 6; ++i) {
+        auto* item = new QRadioButton(items[i], RadioGroup2);
+        // The last item stops short of the own-number field beside it.
+        item->setGeometry(8, itemTops[i], i == own ? 52 : 100, 17);
+        item->setFocusPolicy(i == none ? Qt::StrongFocus : Qt::ClickFocus);
+        m_items->addButton(item, i);
+    }
+    m_items->button(none)->setChecked(true);
+    connect(m_items, &QButtonGroup::idToggled, this, [this, tabBefore, tabAfter](int id, bool checked) {
+        // The group is one tab stop, in its place, and Tab gives the focus to its chosen item.
+        QAbstractButton* item = m_items->button(id);
+        item->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        if (checked) {
+            QWidget::setTabOrder(tabBefore, item);
+            QWidget::setTabOrder(item, tabAfter);
+            emit itemChosen();
+        }
+    });
+}
+
+void BlossomChoice::buildOwnNumberEdit(QWidget* window)
+{
+    edGetal = new OwnNumberEdit(window);
+    PlaceControl(edGetal, "edGetal", 393, 548, 30, 18);
+    edGetal->setText(QStringLiteral("0"));
+    m_acceptedText = edGetal->text();
+    edGetal->setToolTip(QStringLiteral("Eigen getal wordt extra aan de optelling toegevoegd."));
+    edGetal->setAccessibleName(QStringLiteral("Eigen getal"));
+    edGetal->setAccessibleDescription(edGetal->toolTip());
+    edGetal->setFocusPolicy(Qt::ClickFocus);
+    edGetal->setTextMargins(0, 0, 0, 0);
+    connect(edGetal, &QLineEdit::textChanged, this, &BlossomChoice::edGetalChange);
+    connect(edGetal, &OwnNumberEdit::clicked, this, &BlossomChoice::edGetalClick);
+}
+
+QAbstractButton* BlossomChoice::chosenItem() const
+{
+    return m_items->checkedButton();
+}
+
+std::optional<layout::BlossomRule> BlossomChoice::chosenRule() const
+{
+    const int item = m_items->checkedId();
+    if (item < 0)
+        return std::nullopt;
+    return static_cast<layout::BlossomRule>(item);
+}
+
+void BlossomChoice::choose(layout::BlossomRule rule)
+{
+    m_items->button(static_cast<int>(rule))->setChecked(true);
+}
+
+void BlossomChoice::showBlossomNumber(int number)
+{
+    RadioGroup2->setTitle(QStringLiteral("Bloesem Get.: ") + QString::number(number));
+}
+
+void BlossomChoice::edGetalChange(const QString& text)
+{
+    if (!text.isEmpty()) {
+        const std::optional<int> number = layout::ParseOwnNumber(text.toStdString());
+        if (!number) {
+            {
+                const QSignalBlocker blocker(edGetal);
+                edGetal->setText(m_acceptedText);
+            }
+            m_showMessage(QStringLiteral("\"%1\" is geen geldig getal. Vul een heel getal van 0 tot en met 999 in.")
+                              .arg(text));
+            return;
+        }
+        OwnNumber = *number;
+    }
+    m_acceptedText = text;
+    choose(layout::BlossomRule::OwnNumber);
+    emit ownNumberEntered(OwnNumber);
+}
+
+void BlossomChoice::edGetalClick()
+{
+    if (OwnNumber == 0)
+        edGetal->setText(QString());
+}
+
+} // namespace ui
