@@ -589,8 +589,10 @@ std::optional<saved::ListState> TVerleden::readListOrReport() const
     return std::move(file).value();
 }
 
-std::optional<saved::ListState> TVerleden::currentFile() const
+std::optional<saved::ListState> TVerleden::fileBehind(const saved::HistoryView& view) const
 {
+    if (view.lines.isEmpty())
+        return std::nullopt;
     // Lines on show that are the whole file stand for it while it is still
     // the very file they were read from; the guarded step checks its bytes.
     const saved::ListLines& shown = m_model->lines();
@@ -627,9 +629,7 @@ bool TVerleden::takeOutcome(const saved::ListOutcome& outcome, const QString& ch
 void TVerleden::btWisSelClick()
 {
     const saved::HistoryView view = currentView();
-    if (view.lines.isEmpty())
-        return;
-    const auto read = currentFile();
+    const auto read = fileBehind(view);
     if (!read)
         return;
     // The selection of "<< Alles >>" is rows of the list as the window read
@@ -699,11 +699,9 @@ void TVerleden::btHerstelClick()
 
 void TVerleden::btBewerkClick()
 {
-    const saved::HistoryView view = currentView();
-    if (view.lines.isEmpty())
-        return;
     // The line is found by its text in the file as it is now.
-    const auto read = currentFile();
+    const saved::HistoryView view = currentView();
+    const auto read = fileBehind(view);
     if (!read)
         return;
     const saved::EditPlan plan = saved::planEditRemark(view, read->lines, read->stamp.exists);

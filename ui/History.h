@@ -103,8 +103,9 @@ private:
     saved::ListStore& store() const;
     /// The list file, or nothing after its error was shown.
     std::optional<saved::ListState> readListOrReport() const;
-    /// The file as the window shows it, read again only when it may have changed.
-    std::optional<saved::ListState> currentFile() const;
+    /// The file behind the lines on show, read again only when it may have
+    /// changed; nothing when no line is on show or after a read error was shown.
+    std::optional<saved::ListState> fileBehind(const saved::HistoryView& view) const;
     bool showWholeFile(const saved::ListState& file);
     void showDeckLines(const saved::ListLines& fileLines, const saved::ListVersion& version);
     /// False after telling the user that the file is no longer what the
