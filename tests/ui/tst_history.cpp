@@ -38,6 +38,12 @@ private:
         QStringLiteral("06.jun.24 (Kipper) [3] 16 17 18"),
         QStringLiteral("07.jul.24 (Petit) [6] 19 20 21"),
     };
+    // The main window after reopening each of those lines: deck, the three boxes, LayoutCards 1..3.
+    const QList<int> reopenedWindow[7] = {
+        {0, 1, 2, 3, 1, 2, 3},       {5, 4, 5, 6, 4, 5, 6},       {5, 7, 8, 9, 7, 8, 9},
+        {3, 10, 11, 12, 10, 11, 12}, {3, 13, 14, 15, 13, 14, 15}, {3, 16, 17, 18, 16, 17, 18},
+        {6, 19, 20, 21, 19, 20, 21},
+    };
 
     ui::TVerleden* h() const { return s->history(); }
     QListView* list() const { return s->historyList(); }
@@ -227,12 +233,8 @@ private slots:
             QVERIFY(h()->reopenedLine().isEmpty());
             return;
         }
-        const QString line = lines[reopened];
-        const auto code = saved::parseCardCode(line);
-        QVERIFY(code.ok());
-        const auto& c = code->cards;
-        QCOMPARE(mainWindow(), (QList<int>{code->deckIndex, c[0], c[1], c[2], c[0], c[1], c[2]}));
-        QCOMPARE(h()->reopenedLine(), line);
+        QCOMPARE(mainWindow(), reopenedWindow[reopened]);
+        QCOMPARE(h()->reopenedLine(), lines[reopened]);
         QVERIFY(s->form()->alreadySaved());
         QVERIFY(h()->isVisible());
         QCOMPARE(h()->focusWidget(), list());

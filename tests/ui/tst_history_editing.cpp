@@ -43,6 +43,10 @@ private:
         QStringLiteral("02.feb.24 (Kipper) [3] 16 17 18"),
         QStringLiteral("07.jul.24 (ruiter klein) [6] 19 20 21"),
     };
+    // The deck and the three boxes' items after reopening each of those lines.
+    const QList<int> reopenedWindow[7] = {
+        {0, 0, 1, 2}, {3, 15, 16, 17}, {0, 4, 11, 32}, {3, 3, 4, 5}, {5, 6, 7, 8}, {3, 15, 16, 17}, {6, 18, 19, 20},
+    };
     static constexpr int Kipper = 3; // RadioDecks item; its view holds file rows 1, 3, 4, 5
     static constexpr int All = 7;
 
@@ -510,9 +514,7 @@ private slots:
         } else {
             QCOMPARE(selectedRows(), QList<int>{0});
             QCOMPARE(currentRow(), 0);
-            const saved::CardCode code = *saved::parseCardCode(lines[rows[0]]);
-            QCOMPARE(mainWindow(), (QList<int>{code.deckIndex, code.cards[0] - 1, code.cards[1] - 1,
-                                               code.cards[2] - 1}));
+            QCOMPARE(mainWindow(), reopenedWindow[rows[0]]);
             QCOMPARE(h()->reopenedLine(), lines[rows[0]]);
         }
 
