@@ -51,8 +51,27 @@ void TAboutBox::showWindow()
     activateWindow();
 }
 
-void TAboutBox::showMagicCard(const QImage& picture, const QString& name)
+void TAboutBox::showMagicCard(const CardView::PictureSource& picture, const QString& name)
 {
+    m_pendingPicture = picture;
+    if (isVisible())
+        showPicture();
+    lblMagic->setText(name);
+    MagicIcon->setAccessibleName(QStringLiteral("Magic Card: ") + name);
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    showPicture();
+    QWidget::showEvent(event);
+}
+
+void TAboutBox::showPicture()
+{
+    if (!m_pendingPicture)
+        return;
+    const QImage picture = *m_pendingPicture ? (*m_pendingPicture)() : QImage();
+    m_pendingPicture.reset();
     if (picture.isNull()) {
         MagicIcon->clear();
     } else {
@@ -60,8 +79,6 @@ void TAboutBox::showMagicCard(const QImage& picture, const QString& name)
         // The picture view takes the picture's size at its designed corner; the widest deck still fits.
         MagicIcon->setGeometry(QRect(QPoint(23, 11), picture.deviceIndependentSize().toSize()));
     }
-    lblMagic->setText(name);
-    MagicIcon->setAccessibleName(QStringLiteral("Magic Card: ") + name);
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event)

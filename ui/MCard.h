@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/CardView.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 
@@ -16,12 +20,17 @@ public:
 
     /// Shows the window, or brings it to the front when it is open already.
     void showWindow();
-    void showMagicCard(const QImage& picture, const QString& name);
+    /// The picture is decoded when the window shows, or at once when it is on show.
+    void showMagicCard(const CardView::PictureSource& picture, const QString& name);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void showPicture();
+
+    std::optional<CardView::PictureSource> m_pendingPicture;
     QLabel* MagicIcon;
     QLabel* lblMagic;
     bool m_placed = false;

@@ -268,8 +268,8 @@ void TForm1::CountLayout()
 void TForm1::ComputeMagicCard()
 {
     MagicNumber = layout::ComputeMagicNumber(MagicTerms, cbDriehoek->isChecked());
-    const CardView::PictureSource source = LoadCardPicture(MagicNumber);
-    const QImage picture = source ? source() : QImage();
+    // Decoded by the Magic card window when it shows: a count computes the card several times over.
+    const CardView::PictureSource picture = LoadCardPicture(MagicNumber);
     // Names follow the deck whose pictures are loaded; before the first deck switch that is deck 0.
     const int deck = DeckOffset / catalogue::CardCount;
     MagicName = CardText(*catalogue::Decks[static_cast<size_t>(deck)].captionTable, MagicNumber);

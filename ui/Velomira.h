@@ -84,8 +84,8 @@ public:
 
 
 signals:
-    /// The Magic card changed: its picture (null when missing) and its name.
-    void magicCardChanged(const QImage& picture, const QString& name);
+    /// The Magic card changed: its picture (no source when missing) and its name.
+    void magicCardChanged(const ui::CardView::PictureSource& picture, const QString& name);
     void magicCardRequested();
     void helpRequested();
     void magicCardCloseRequested();

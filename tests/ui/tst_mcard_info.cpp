@@ -63,10 +63,13 @@ private slots:
         QVERIFY(program->Form1->firstLayoutShown());
         for (int p = 1; p <= 10; ++p)
             QVERIFY(program->Form1->layoutCards()[p] >= 1);
-        // The hidden Magic card window was filled by the first count.
+        // The hidden Magic card window holds the first count: its name at once, its
+        // picture from when it shows (a count computes the card several times over).
         const int magic = layout::ComputeMagicNumber(program->Form1->magicTerms(), false);
         QCOMPARE(magicLabel()->text(), QString::fromUtf8(catalogue::LenormandNames[magic].data()).left(
                                            static_cast<int>(catalogue::LenormandNames[magic].size())));
+        QVERIFY(magicIcon()->pixmap().isNull());
+        program->AboutBox->showWindow();
         QCOMPARE(magicIcon()->pixmap().toImage().pixelColor(0, 0).red(), magic);
     }
 

@@ -357,10 +357,11 @@ private slots:
             chooseDeck(deck);
         QString signalled;
         QImage picture;
-        connect(form.get(), &TForm1::magicCardChanged, this, [&](const QImage& p, const QString& name) {
-            picture = p;
-            signalled = name;
-        });
+        connect(form.get(), &TForm1::magicCardChanged, this,
+                [&](const ui::CardView::PictureSource& p, const QString& name) {
+                    picture = p ? p() : QImage();
+                    signalled = name;
+                });
         type(3, QStringLiteral("30")); // the same card again: a full count
         QCOMPARE(form->magicNumber(), 10);
         QCOMPARE(child<QLabel>("lbmc")->text(), caption);
