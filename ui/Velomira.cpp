@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <chrono>
+
 #include <utility>
 
 namespace ui {
@@ -25,6 +27,8 @@ namespace ui {
 namespace {
 
 const QString MissingPicture = QStringLiteral("Deze Kaart Bestaat Niet!");
+// When the start has settled; a start that ends sooner sweeps at the next one.
+constexpr std::chrono::seconds StaleSweepDelay{2};
 
 } // namespace
 
@@ -94,9 +98,9 @@ void TForm1::showEvent(QShowEvent* event)
     if (!m_firstShowDone) {
         m_firstShowDone = true;
         btGOClick();
-        // Leftovers of a write killed in an earlier run; after the first paint, and quietly:
-        // the user asked for nothing.
-        QTimer::singleShot(0, this, [store = m_services.listStore] { store->removeStaleTemporaries(); });
+        // Leftovers of a write killed in an earlier run, quietly: the user asked for nothing.
+        // Not on the way to the first paint: taking the list lock syncs its lock file to disk.
+        QTimer::singleShot(StaleSweepDelay, this, [store = m_services.listStore] { store->removeStaleTemporaries(); });
     }
 }
 

@@ -235,6 +235,24 @@ private slots:
         QCOMPARE(h()->listTotal(), int(shown.size()));
     }
 
+    // What a write killed in an earlier run left beside the list goes soon after the
+    // start, without a word; a younger one may be another copy's write in progress.
+    void aStartSweepsStaleTemporariesSoonAfter()
+    {
+        const QString stale = s->path("VelomiraLijst.txt.a1B2c3");
+        const QString young = s->path("VelomiraLijst.txt.d4E5f6");
+        for (const QString& name : {stale, young})
+            SavedFixture::write(name, QByteArray("half a list"));
+        QFile old(stale);
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-120), QFileDevice::FileModificationTime));
+        old.close();
+        QVERIFY(QFile::exists(stale)); // not at once: the start has its first paint to do
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(stale), 10000);
+        QVERIFY(QFile::exists(young));
+        QVERIFY(s->fx.messages.empty());
+    }
+
     void unstorableCharactersAreNamed()
     {
         open();
