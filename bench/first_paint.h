@@ -9,22 +9,12 @@
 
 namespace bench {
 
-// Ends the program once the window has had its first paint. On a real X
-// server that is after the window was mapped and exposed; offscreen nothing
-// is mapped, so the window is painted at once, as the offscreen figure always was.
+// Ends the program once the window has had its first paint: on a real X
+// server after the window was mapped and exposed, offscreen once the platform
+// exposes it (a repaint before that paints nothing).
 class QuitAfterFirstPaint : public QObject {
 public:
-    explicit QuitAfterFirstPaint(QWidget* window)
-    {
-        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-            QTimer::singleShot(0, qApp, [window] {
-                window->repaint();
-                QApplication::quit();
-            });
-        } else {
-            window->installEventFilter(this);
-        }
-    }
+    explicit QuitAfterFirstPaint(QWidget* window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
