@@ -2,6 +2,7 @@
 #include "bench/ratio_reporter.h"
 #include "catalogue/card_pictures.h"
 #include "catalogue/data.h"
+#include "ui/CardView.h"
 #include "ui/Velomira36.h"
 
 #include <QApplication>
@@ -21,10 +22,14 @@ std::vector<int>* recording = nullptr;
 std::vector<int> loadsPerDeck[2];
 constexpr int SwitchDecks[2] = {1, 0};
 
+// The switch with the pictures it shows decoded: the views decode theirs when
+// they are next painted, which is the same work, so it is taken here.
 void SwitchDeck(int deck)
 {
     program->Form1->findChild<QComboBox*>(QStringLiteral("ComboBox4"))->setCurrentIndex(deck);
     program->Form1->ApplyDeckChoice();
+    for (int p = 1; p <= 10; ++p)
+        benchmark::DoNotOptimize(program->Form1->findChild<ui::CardView*>(QStringLiteral("Image%1").arg(p))->picture());
 }
 
 // A user's deck switch, back and forth between the first two decks.
