@@ -3,8 +3,6 @@
 
 #include <turbojpeg.h>
 
-#include <bit>
-
 namespace catalogue {
 
 namespace {
@@ -36,15 +34,12 @@ std::optional<PictureSize> PictureDecoder::readSize(std::span<const unsigned cha
     return PictureSize{width, height};
 }
 
-bool PictureDecoder::decodeRgb32(std::span<const unsigned char> jpeg, PictureSize size, unsigned char* pixels,
-                                 int pitch)
+bool PictureDecoder::decodeRgb(std::span<const unsigned char> jpeg, PictureSize size, unsigned char* rgb, int pitch)
 {
-    if (!m_handle || jpeg.empty() || !pixels)
+    if (!m_handle || jpeg.empty() || !rgb)
         return false;
-    // The formats with A, not X: their fourth byte is 0xFF for certain.
-    constexpr int format = std::endian::native == std::endian::little ? TJPF_BGRA : TJPF_ARGB;
-    return tjDecompress2(m_handle, jpeg.data(), static_cast<unsigned long>(jpeg.size()), pixels, size.width, pitch,
-                         size.height, format, TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING) == 0;
+    return tjDecompress2(m_handle, jpeg.data(), static_cast<unsigned long>(jpeg.size()), rgb, size.width, pitch,
+                         size.height, TJPF_RGB, TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING) == 0;
 }
 
 } // namespace catalogue

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-/// Decodes JPEG data into 32-bit pixels with libjpeg-turbo. Keeps one decoder
+/// Decodes JPEG data into packed RGB with libjpeg-turbo. Keeps one decoder
 /// handle for its lifetime, so repeated loads pay no set-up cost.
 class PictureDecoder {
 public:
@@ -20,11 +20,9 @@ public:
     /// The size in the JPEG header, or nothing when the data is not a usable JPEG.
     std::optional<PictureSize> readSize(std::span<const unsigned char> jpeg);
 
-    /// Decodes into rows of 32-bit words 0xffRRGGBB in the machine's byte
-    /// order (what QImage::Format_RGB32 holds, so the picture is drawn as it
-    /// is, without a conversion), `pitch` bytes apart. False on any error or
-    /// warning, for a half-decoded picture is no picture.
-    bool decodeRgb32(std::span<const unsigned char> jpeg, PictureSize size, unsigned char* pixels, int pitch);
+    /// Decodes into rows of 3 bytes a pixel, `pitch` bytes apart. False on any
+    /// error or warning, for a half-decoded picture is no picture.
+    bool decodeRgb(std::span<const unsigned char> jpeg, PictureSize size, unsigned char* rgb, int pitch);
 
 private:
     void* m_handle;

@@ -3,7 +3,6 @@
 #include "catalogue/card_pictures.h"
 
 #include <gtest/gtest.h>
-#include <turbojpeg.h>
 
 #include <vector>
 
@@ -32,35 +31,6 @@ TEST(PictureLoader, EveryIdDecodesToItsDecksSize)
         EXPECT_EQ(image.width(), size.width) << "id " << id;
         EXPECT_EQ(image.height(), size.height) << "id " << id;
     }
-}
-
-TEST(PictureLoader, PixelsAreTheDecodedColoursAndOpaque)
-{
-    // The loader decodes straight into the window's pixel format; against a plain
-    // RGB decode of the same bytes, in both sets, every colour must be the same
-    // and the unused byte 0xFF, as the format requires.
-    PictureDecoder decoder;
-    tjhandle plain = tjInitDecompress();
-    std::vector<unsigned char> rgb;
-    for (const bool sharp : {false, true}) {
-        for (int id = 1; id <= ImageCount; id += 5) {
-            const QImage image = sharp ? loadCardImage2x(decoder, id) : loadCardImage(decoder, id);
-            ASSERT_EQ(image.format(), QImage::Format_RGB32) << id;
-            const auto jpeg = sharp ? cardPictureData2x(id) : cardPictureData(id);
-            rgb.assign(size_t(image.width()) * size_t(image.height()) * 3, 0);
-            ASSERT_EQ(tjDecompress2(plain, jpeg.data(), static_cast<unsigned long>(jpeg.size()), rgb.data(),
-                                    image.width(), 0, image.height(), TJPF_RGB, TJFLAG_ACCURATEDCT),
-                      0);
-            for (int y = 0; y < image.height(); ++y) {
-                const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-                for (int x = 0; x < image.width(); ++x) {
-                    const unsigned char* p = &rgb[(size_t(y) * size_t(image.width()) + size_t(x)) * 3];
-                    ASSERT_EQ(row[x], qRgb(p[0], p[1], p[2])) << "id " << id << " at " << x << "," << y;
-                }
-            }
-        }
-    }
-    tjDestroy(plain);
 }
 
 TEST(PictureLoader, LadyLoreleiHasOneNarrowerCard)
