@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as it starts, ending once its first complete layout is painted on the window.
 #include "bench/first_paint.h"
-#include "ui/FontConfigWarmUp.h"
+#include "ui/StartupWarmUp.h"
 #include "ui/Velomira36.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    ui::FontConfigWarmUp fonts;
+    ui::StartupWarmUp warmUp;
     QApplication app(argc, argv);
-    fonts.wait();
+    warmUp.wait();
     ui::PrepareApplication();
     ui::Velomira36 program;
     const bench::QuitAfterFirstPaint quit(program.Form1);
