@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as it starts, ending once its first complete layout is painted on the window.
 #include "bench/first_paint.h"
-#include "ui/StartupWarmUp.h"
+#include "ui/FontConfigWarmUp.h"
 #include "ui/Velomira36.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    ui::StartupWarmUp warmUp;
+    ui::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
-    warmUp.wait();
+    fonts.wait();
     ui::PrepareApplication();
     ui::Velomira36 program;
     const bench::QuitAfterFirstPaint quit(program.Form1);

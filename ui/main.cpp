@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CommandLine.h"
-#include "ui/StartupWarmUp.h"
+#include "ui/FontConfigWarmUp.h"
 #include "ui/Velomira36.h"
 
 #include <QApplication>
@@ -29,9 +29,9 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
-    ui::StartupWarmUp warmUp;
+    ui::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
-    warmUp.wait();
+    fonts.wait();
     ui::PrepareApplication();
     // Docks and task bars match the windows to the installed menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velomira36.velomira36"));
