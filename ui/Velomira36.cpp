@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <QStyleFactory>
 
 namespace ui {
@@ -23,6 +25,12 @@ void PrepareApplication()
         return nullptr;
     });
     QApplication::setApplicationName(QStringLiteral("Velomira36"));
+    // Docks and task bars match the windows to the installed menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velomira36.velomira36"));
+    QIcon icon;
+    for (QDirIterator it(QStringLiteral(":/icons")); it.hasNext();)
+        icon.addFile(it.next());
+    QApplication::setWindowIcon(icon);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     LoadFonts();
 }

@@ -10,7 +10,8 @@ class THelpInf;
 class TVerleden;
 class TAnalyseBox;
 
-/// The application-wide settings the program starts with: its name, style and fonts.
+/// The application-wide settings the program starts with: its name, menu entry,
+/// window icon, style and fonts.
 void PrepareApplication();
 
 /// The program: its five windows, wired together.

@@ -5,8 +5,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDirIterator>
-#include <QIcon>
 
 #include <csignal>
 #include <cstdio>
@@ -33,12 +31,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     fonts.wait();
     ui::PrepareApplication();
-    // Docks and task bars match the windows to the installed menu entry by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.velomira36.velomira36"));
-    QIcon icon;
-    for (QDirIterator it(QStringLiteral(":/icons")); it.hasNext();)
-        icon.addFile(it.next());
-    QApplication::setWindowIcon(icon);
     ui::Velomira36 program;
     program.show();
     return app.exec();
