@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <utility>
+
 namespace ui {
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -53,7 +55,7 @@ void TAboutBox::showWindow()
 
 void TAboutBox::showMagicCard(const CardView::PictureSource& picture, const QString& name)
 {
-    m_pendingPicture = picture;
+    m_pendingPicture = picture ? picture : [] { return QImage(); };
     if (isVisible())
         showPicture();
     lblMagic->setText(name);
@@ -70,8 +72,7 @@ void TAboutBox::showPicture()
 {
     if (!m_pendingPicture)
         return;
-    const QImage picture = *m_pendingPicture ? (*m_pendingPicture)() : QImage();
-    m_pendingPicture.reset();
+    const QImage picture = std::exchange(m_pendingPicture, nullptr)();
     if (picture.isNull()) {
         MagicIcon->clear();
     } else {

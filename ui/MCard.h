@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-#include <optional>
-
 class QLabel;
 
 namespace ui {
@@ -30,7 +28,8 @@ protected:
 private:
     void showPicture();
 
-    std::optional<CardView::PictureSource> m_pendingPicture;
+    // The picture not yet shown; a missing picture is a source of a null image.
+    CardView::PictureSource m_pendingPicture;
     QLabel* MagicIcon;
     QLabel* lblMagic;
     bool m_placed = false;
