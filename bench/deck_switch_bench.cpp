@@ -76,6 +76,8 @@ int main(int argc, char** argv)
             recording->push_back(id);
         return load(id);
     };
+    // The recording is for one thread, and the switch is timed with its decoding on this one.
+    services.loadsOnAnyThread = false;
     auto velomira = std::make_unique<ui::Velomira36>(services);
     program = velomira.get();
     program->show();

@@ -7,11 +7,16 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+#include <cstdio>
+
 namespace bench {
 
 // Ends the program once the window has had its first paint: on a real X
 // server after the window was mapped and exposed, offscreen once the platform
-// exposes it (a repaint before that paints nothing).
+// exposes it (a repaint before that paints nothing). Once the painted frame
+// has gone to the screen it prints "painted NANOSECONDS" on the steady clock,
+// so the benchmark times the start up to there and not the teardown.
 class QuitAfterFirstPaint : public QObject {
 public:
     explicit QuitAfterFirstPaint(QWidget* window) { window->installEventFilter(this); }
@@ -21,8 +26,14 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            // After this paint the backing store is flushed to the screen, then the program ends.
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+            // Runs after this paint and the flush of the whole window to the screen.
+            QTimer::singleShot(0, qApp, [] {
+                const auto painted = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("painted %lld\n",
+                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(painted).count()));
+                std::fflush(stdout);
+                QApplication::quit();
+            });
         }
         return false;
     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Process start to the first painted main window, against an empty Qt Widgets
 // window started the same way: offscreen, on a private Xvfb, and on that Xvfb
-// at a scale factor of 2 (what a 200 % desktop gives).
+// at a scale factor of 2 (what a 200 % desktop gives). Each probe says when
+// its frame was painted; its teardown after that is not timed.
 #include "bench/ratio_reporter.h"
 
 #include <fcntl.h>
@@ -9,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -42,7 +45,21 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& set, co
     return out;
 }
 
-// Start to end of one process; it ends right after its first painted window.
+// Everything the probe wrote on its standard output, until it closed it.
+std::string readAll(int fd)
+{
+    std::string out;
+    char buffer[256];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n > 0)
+            out.append(buffer, static_cast<size_t>(n));
+        else if (errno != EINTR)
+            break;
+    }
+    return out;
+}
+
+// From the spawn of one process to the moment it reports its first painted window.
 void RunProcess(benchmark::State& state, const char* path, const std::vector<std::string>& environment)
 {
     std::vector<char*> envp;
@@ -50,18 +67,38 @@ void RunProcess(benchmark::State& state, const char* path, const std::vector<std
         envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
     for (auto _ : state) {
+        int out[2];
+        if (pipe(out) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        posix_spawn_file_actions_addclose(&actions, out[1]);
         pid_t pid = 0;
         char* const argv[] = {const_cast<char*>(path), nullptr};
-        if (posix_spawn(&pid, path, nullptr, nullptr, argv, envp.data()) != 0) {
+        const auto started = std::chrono::steady_clock::now();
+        const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        if (spawned != 0) {
+            close(out[0]);
             state.SkipWithError("cannot start the probe");
             return;
         }
+        const std::string said = readAll(out[0]);
+        close(out[0]);
         int status = 0;
         waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        long long painted = 0;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(said.c_str(), "painted %lld", &painted) != 1) {
             state.SkipWithError("the probe failed");
             return;
         }
+        const auto elapsed = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(painted)) - started;
+        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
     }
 }
 
@@ -159,7 +196,7 @@ void startXvfb()
 } // namespace
 
 #define STARTUP_BENCHMARK(name) \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()
 STARTUP_BENCHMARK(ProgramStartup);
 STARTUP_BENCHMARK(EmptyWindowStartup);
 STARTUP_BENCHMARK(ProgramStartupX11);

@@ -2,6 +2,7 @@
 #include "ui/CardView.h"
 
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -28,19 +29,41 @@ CardView::CardView(QWidget* parent)
 void CardView::setPicture(QImage picture)
 {
     m_pending = nullptr;
+    m_decoding = {};
     m_picture = std::move(picture);
     update();
 }
 
-void CardView::setPicture(PictureSource source)
+void CardView::setPicture(PictureSource source, Decoding decoding)
 {
     m_picture = QImage();
+    m_decoding = {};
     m_pending = std::move(source);
+    m_decodeAhead = decoding == Decoding::Ahead && m_pending;
+    // Started only after the handler is done: a count replaces most pictures several times over.
+    if (m_decodeAhead && !m_decodeAheadPosted) {
+        m_decodeAheadPosted = true;
+        QMetaObject::invokeMethod(this, &CardView::decodeAhead, Qt::QueuedConnection);
+    }
     update();
+}
+
+void CardView::decodeAhead()
+{
+    m_decodeAheadPosted = false;
+    if (!m_decodeAhead || !m_pending)
+        return;
+    // Qt's own pool: the painting of large areas wakes its threads anyway.
+    auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(m_pending));
+    m_pending = nullptr;
+    m_decoding = task->get_future();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
 }
 
 const QImage& CardView::picture() const
 {
+    if (m_decoding.valid())
+        m_picture = m_decoding.get();
     if (m_pending) {
         // A picture that fails to decode now is shown as an empty view, like a missing one.
         m_picture = m_pending();

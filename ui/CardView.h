@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <future>
 
 namespace ui {
 
@@ -23,10 +24,17 @@ public:
     /// Makes a picture when it is first needed; an empty source shows nothing.
     using PictureSource = std::function<QImage()>;
 
+    /// When a pending picture is made.
+    enum class Decoding {
+        WhenNeeded, ///< on this thread, when first painted or asked for
+        /// On a worker thread, started once the event that set it is handled,
+        /// so the paint finds it ready; the source must be safe to call there.
+        Ahead,
+    };
+
     void setPicture(QImage picture);
-    /// Decodes only when first painted or asked for, so a picture that is
-    /// replaced before it is ever seen costs nothing.
-    void setPicture(PictureSource source);
+    /// A picture replaced before it is made costs nothing.
+    void setPicture(PictureSource source, Decoding decoding = Decoding::WhenNeeded);
     const QImage& picture() const;
     /// The rectangle the picture is drawn in; empty when there is none.
     QRect pictureRect() const;
@@ -35,8 +43,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void decodeAhead();
+
     mutable QImage m_picture;
     mutable PictureSource m_pending;
+    mutable std::future<QImage> m_decoding;
+    bool m_decodeAhead = false;
+    bool m_decodeAheadPosted = false;
 };
 
 } // namespace ui

@@ -37,15 +37,24 @@ std::shared_ptr<saved::ListStore> ListStoreIn(const QString& folder)
     return std::make_shared<saved::ListStore>(saved::ListFiles::in(QDir(folder)));
 }
 
+namespace {
+// A decoder handle serves one thread at a time.
+catalogue::PictureDecoder& ThreadDecoder()
+{
+    thread_local catalogue::PictureDecoder decoder;
+    return decoder;
+}
+} // namespace
+
 Services DefaultServices()
 {
-    auto decoder = std::make_shared<catalogue::PictureDecoder>();
     Services services;
-    services.loadImage = [decoder](int imageId) { return catalogue::loadCardImage(*decoder, imageId); };
-    services.loadImage2x = [decoder](int imageId) { return catalogue::loadCardImage2x(*decoder, imageId); };
-    services.hasImage = [decoder](int imageId) {
-        return decoder->readSize(catalogue::cardPictureData(imageId)).has_value();
+    services.loadImage = [](int imageId) { return catalogue::loadCardImage(ThreadDecoder(), imageId); };
+    services.loadImage2x = [](int imageId) { return catalogue::loadCardImage2x(ThreadDecoder(), imageId); };
+    services.hasImage = [](int imageId) {
+        return ThreadDecoder().readSize(catalogue::cardPictureData(imageId)).has_value();
     };
+    services.loadsOnAnyThread = true;
     services.showMessage = [](const QString& text) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velomira36"), text, QMessageBox::Ok);
         box.exec();

@@ -29,6 +29,9 @@ struct Services {
     std::function<QImage(int imageId)> loadImage2x;
     /// When set, pictures are checked at once but decoded only when first shown.
     std::function<bool(int imageId)> hasImage;
+    /// The loaders above may run on worker threads, several at once: the
+    /// pictures of a layout are then decoded beside the main thread.
+    bool loadsOnAnyThread = false;
     std::function<void(const QString& text)> showMessage; // a plain modal message
     std::function<QDateTime()> now;
     std::function<std::uint64_t()> drawSeed;           // read anew on every draw

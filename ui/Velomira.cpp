@@ -137,6 +137,12 @@ CardView::PictureSource TForm1::LoadCardPicture(int cardNumber)
     return [picture] { return picture; };
 }
 
+void TForm1::showPicture(int p, int cardNumber)
+{
+    image(p)->setPicture(LoadCardPicture(cardNumber), m_services.loadsOnAnyThread ? CardView::Decoding::Ahead
+                                                                                  : CardView::Decoding::WhenNeeded);
+}
+
 void TForm1::DrawCards()
 {
     m_random.seed(m_services.drawSeed());
@@ -185,7 +191,7 @@ void TForm1::ApplyCardChoice(int n)
 void TForm1::ShowChosenCard(int n)
 {
     const int k = cardBox(n)->currentIndex() + 1;
-    image(n)->setPicture(LoadCardPicture(k));
+    showPicture(n, k);
     LayoutCards[n] = k;
     MagicTerms[n] = k;
     setPosition(n, k);
@@ -262,7 +268,7 @@ void TForm1::CountLayout()
     for (int p = 4; p <= 10; ++p) {
         LayoutCards[p] = counted.cards[p];
         MagicTerms[p] = counted.terms[p];
-        image(p)->setPicture(LoadCardPicture(counted.cards[p]));
+        showPicture(p, counted.cards[p]);
         setPosition(p, counted.cards[p]);
     }
     ComputeMagicCard();

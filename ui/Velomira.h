@@ -106,6 +106,7 @@ private:
     /// The picture of card `cardNumber` of the current deck; reports a missing
     /// one at once, and gives an empty source for it.
     CardView::PictureSource LoadCardPicture(int cardNumber);
+    void showPicture(int p, int cardNumber);
 
     void DrawCards();
     void ApplyCardChoice(int n);

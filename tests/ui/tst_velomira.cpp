@@ -19,9 +19,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 using ui::TForm1;
@@ -590,6 +592,31 @@ private slots:
         // ten shown among them; most are replaced unseen and never decoded.
         QVERIFY2(probes >= 10 && probes <= 38, qPrintable(QString::number(probes)));
         QVERIFY2(fx.loads.size() <= 10 + 4, qPrintable(QString::number(fx.loads.size())));
+        for (int p = 1; p <= 10; ++p)
+            QCOMPARE(image(p)->picture().pixelColor(0, 0).red(), form->layoutCards()[p]);
+    }
+
+    void picturesDecodedBesideTheWindowShowTheLayout()
+    {
+        form.reset();
+        ui::Services services = fx.services();
+        // Shared with the loader, which may still run after a failed check returns.
+        const auto decodedAside = std::make_shared<std::atomic<int>>(0);
+        services.loadImage = [decodedAside](int id) {
+            if (QThread::currentThread() != qApp->thread())
+                ++*decodedAside;
+            return FormFixture::picture(id);
+        };
+        services.hasImage = [](int id) { return id >= 1 && id <= 252; };
+        services.loadsOnAnyThread = true;
+        form = std::make_unique<TForm1>(services);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(*decodedAside > 0);
+        for (int p = 1; p <= 10; ++p)
+            QCOMPARE(image(p)->picture().pixelColor(0, 0).red(), form->layoutCards()[p]);
+        type(1, QStringLiteral("20"));
+        QCoreApplication::processEvents();
         for (int p = 1; p <= 10; ++p)
             QCOMPARE(image(p)->picture().pixelColor(0, 0).red(), form->layoutCards()[p]);
     }

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/card_image.h"
+#include "ui/CardView.h"
+#include "ui/Services.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <atomic>
+#include <vector>
+
+using ui::CardView;
+
+namespace {
+
+QImage Filled(int red)
+{
+    QImage image(92, 148, QImage::Format_RGB888);
+    image.fill(QColor(red, 40, 200));
+    return image;
+}
+
+// Remembers which pictures were made, and on which thread.
+struct Sources {
+    QMutex mutex;
+    std::vector<int> made;
+    std::atomic<int> offTheGuiThread = 0;
+
+    // A picture replaced while it decodes still finishes on its thread.
+    ~Sources() { QThreadPool::globalInstance()->waitForDone(); }
+
+    CardView::PictureSource picture(int red)
+    {
+        return [this, red] {
+            if (QThread::currentThread() != qApp->thread())
+                ++offTheGuiThread;
+            const QMutexLocker lock(&mutex);
+            made.push_back(red);
+            return Filled(red);
+        };
+    }
+};
+
+} // namespace
+
+// When a view makes its picture, and that it shows the last one it was given.
+class TestCardView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesMadeOnlyForTheLastSource_data()
+    {
+        QTest::addColumn<CardView::Decoding>("decoding");
+        QTest::addColumn<bool>("eventsBeforeAsked"); // the event loop runs before the picture is asked for
+        QTest::addColumn<int>("offTheGuiThread");
+
+        QTest::newRow("when needed") << CardView::Decoding::WhenNeeded << true << 0;
+        QTest::newRow("ahead, once the handler is done") << CardView::Decoding::Ahead << true << 1;
+        QTest::newRow("ahead, but asked for before the event loop ran") << CardView::Decoding::Ahead << false << 0;
+    }
+
+    void picturesMadeOnlyForTheLastSource()
+    {
+        QFETCH(CardView::Decoding, decoding);
+        QFETCH(bool, eventsBeforeAsked);
+        QFETCH(int, offTheGuiThread);
+
+        Sources sources;
+        CardView view;
+        // As a count does: the picture replaced several times within one handler.
+        for (int red : {10, 20, 30})
+            view.setPicture(sources.picture(red), decoding);
+        if (eventsBeforeAsked) {
+            QCoreApplication::processEvents();
+            if (decoding == CardView::Decoding::Ahead)
+                QTRY_COMPARE(sources.offTheGuiThread.load(), 1);
+        }
+        QCOMPARE(view.picture().pixelColor(0, 0).red(), 30);
+        QCOMPARE(view.picture().pixelColor(0, 0).red(), 30);
+        QCoreApplication::processEvents(); // a start posted earlier finds nothing left to do
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(sources.made, std::vector<int>{30});
+        QCOMPARE(sources.offTheGuiThread.load(), offTheGuiThread);
+    }
+
+    void aPictureSetLaterWinsOverOneDecodingAhead()
+    {
+        Sources sources;
+        CardView view;
+        view.setPicture(sources.picture(10), CardView::Decoding::Ahead);
+        QCoreApplication::processEvents();
+        view.setPicture(sources.picture(20), CardView::Decoding::Ahead);
+        QCOMPARE(view.picture().pixelColor(0, 0).red(), 20);
+        view.setPicture(Filled(30));
+        QCoreApplication::processEvents();
+        QCOMPARE(view.picture().pixelColor(0, 0).red(), 30);
+        view.setPicture(CardView::PictureSource(), CardView::Decoding::Ahead);
+        QCoreApplication::processEvents();
+        QVERIFY(view.picture().isNull());
+        QVERIFY(view.pictureRect().isNull());
+    }
+
+    // The running program's loaders decode on the pool's threads, several at once.
+    void programLoadersDecodeTheSameOnEveryThread_data()
+    {
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("1x") << false;
+        QTest::newRow("2x") << true;
+    }
+
+    void programLoadersDecodeTheSameOnEveryThread()
+    {
+        QFETCH(bool, twice);
+        const ui::Services services = ui::DefaultServices();
+        QVERIFY(services.loadsOnAnyThread);
+        const auto& load = twice ? services.loadImage2x : services.loadImage;
+        std::vector<QImage> alone;
+        for (int id = 1; id <= 252; ++id)
+            alone.push_back(load(id));
+        std::vector<QImage> together(alone.size());
+        for (size_t i = 0; i < together.size(); ++i)
+            QThreadPool::globalInstance()->start([&, i] { together[i] = load(static_cast<int>(i) + 1); });
+        QThreadPool::globalInstance()->waitForDone();
+        for (size_t i = 0; i < alone.size(); ++i) {
+            QVERIFY2(!alone[i].isNull(), qPrintable(QString::number(i + 1)));
+            QVERIFY2(together[i] == alone[i], qPrintable(QString::number(i + 1)));
+        }
+    }
+};
+
+QTEST_MAIN(TestCardView)
+#include "tst_card_view.moc"
