@@ -195,8 +195,10 @@ void startXvfb()
 
 } // namespace
 
+// Many short repetitions, interleaved at random with the other probes' (see main): a machine that
+// slows down for a while then slows a program and its empty window alike, not one of them.
 #define STARTUP_BENCHMARK(name) \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true)->UseManualTime()
 STARTUP_BENCHMARK(ProgramStartup);
 STARTUP_BENCHMARK(EmptyWindowStartup);
 STARTUP_BENCHMARK(ProgramStartupX11);
@@ -206,8 +208,11 @@ STARTUP_BENCHMARK(EmptyWindowStartup2x);
 
 int main(int argc, char** argv)
 {
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave); // a flag given on the command line still wins
     startXvfb();
-    const int status = bench::runWithRatios(argc, argv,
+    const int status = bench::runWithRatios(static_cast<int>(args.size()), args.data(),
                                             {{"startup", "ProgramStartup", "EmptyWindowStartup", 1.5},
                                              {"startup-x11", "ProgramStartupX11", "EmptyWindowStartupX11", 1.3},
                                              {"startup-2x", "ProgramStartup2x", "EmptyWindowStartup2x", 1.4}});
