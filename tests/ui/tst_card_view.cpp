@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/card_image.h"
 #include "ui/CardView.h"
 #include "ui/Services.h"
 
