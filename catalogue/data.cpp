@@ -404,17 +404,6 @@ const CardTable NumberPrefixes = [] {
     return t;
 }();
 
-const std::array<std::string_view, 37> NumberTexts = [] {
-    std::array<std::string_view, 37> t{};
-    static constexpr std::string_view all =
-        " 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18"
-        " 19 20 21 22 23 24 25 26 27 28 29 30 31 32 33 34 35 36";
-    t[0] = "-";
-    for (int i = 1; i <= CardCount; ++i)
-        t[i] = all.substr(static_cast<size_t>(i - 1) * 3, 3);
-    return t;
-}();
-
 const HourTable TwoHourTable{{2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 1, 1}};
 
 // name, card box items, captions, hints, picture size, keywords, tarot names, numbered text

@@ -43,7 +43,6 @@ extern const CardTable MysticHints;
 extern const CardTable IsisTarotNames;
 
 extern const CardTable NumberPrefixes;                    // "01) " .. "36) "
-extern const std::array<std::string_view, 37> NumberTexts; // "-", " 01" .. " 36"
 extern const HourTable TwoHourTable;
 extern const KeywordTable CardKeywords;
 

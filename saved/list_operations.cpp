@@ -79,19 +79,6 @@ qsizetype nearestEqualRow(const ListLines& lines, const ListLines& before, qsize
     return -1;
 }
 
-QStringList DeletePlan::remaining() const
-{
-    QStringList out;
-    qsizetype next = 0;
-    for (qsizetype row = 0; row < lines.size(); ++row) {
-        if (next < rows.size() && rows[next] == row)
-            ++next;
-        else
-            out.append(lines.at(row));
-    }
-    return out;
-}
-
 DeletePlan planDeleteSelection(const HistoryView& view, const ListLines& fileLines)
 {
     DeletePlan plan;

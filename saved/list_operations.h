@@ -57,8 +57,6 @@ struct DeletePlan {
     QList<qsizetype> rows;        // sorted rows of lines to delete; empty: nothing to ask
     qsizetype locatedLine = 0;    // LocatedLine, 1-based, 0 for none
     bool needsConfirmation() const { return !rows.isEmpty(); }
-    /// The lines that stay.
-    QStringList remaining() const;
 };
 
 /// fileLines are the lines of LayoutListFile now (none when it is missing).

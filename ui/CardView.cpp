@@ -26,14 +26,6 @@ CardView::CardView(QWidget* parent)
 {
 }
 
-void CardView::setPicture(QImage picture)
-{
-    m_pending = nullptr;
-    m_decoding = {};
-    m_picture = std::move(picture);
-    update();
-}
-
 void CardView::setPicture(PictureSource source, Decoding decoding)
 {
     m_picture = QImage();

@@ -32,7 +32,6 @@ public:
         Ahead,
     };
 
-    void setPicture(QImage picture);
     /// A picture replaced before it is made costs nothing.
     void setPicture(PictureSource source, Decoding decoding = Decoding::WhenNeeded);
     const QImage& picture() const;

@@ -85,16 +85,8 @@ TEST(CardTables, MysticHintsHoldTwelvePlanetsSignsAndHousesOnceEach)
     EXPECT_EQ(houses, 12);
 }
 
-TEST(CardTables, NumberTextsAndTwoHourTable)
+TEST(CardTables, TwoHourTable)
 {
-    EXPECT_EQ(NumberTexts.size(), 37u);
-    EXPECT_EQ(NumberTexts[0], "-");
-    EXPECT_EQ(NumberTexts[1], " 01");
-    EXPECT_EQ(NumberTexts[9], " 09");
-    EXPECT_EQ(NumberTexts[36], " 36");
-    for (int n = 1; n <= 36; ++n)
-        EXPECT_EQ(NumberTexts[n], " " + std::string(NumberPrefixes[n].substr(0, 2)));
-
     const int expected[24] = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 1, 1};
     for (int hour = 1; hour <= 24; ++hour)
         EXPECT_EQ(TwoHourTable[hour], expected[hour - 1]) << "hour " << hour;

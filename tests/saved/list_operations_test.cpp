@@ -24,6 +24,17 @@ const QStringList File = {
     u16(u"06.jan.24 (drie) [1] 16 17 18"),    // 6
 };
 
+// The lines a delete plan leaves.
+QStringList linesLeft(const DeletePlan& plan)
+{
+    QStringList out;
+    for (qsizetype row = 0; row < plan.lines.size(); ++row) {
+        if (!plan.rows.contains(row))
+            out.append(plan.lines.at(row));
+    }
+    return out;
+}
+
 QStringList rows(std::initializer_list<int> indexes)
 {
     QStringList out;
@@ -109,7 +120,7 @@ TEST(DeleteSelection, WhatIsDeletedFromEachView)
             EXPECT_EQ(plan.lines.toStringList(), File) << r.name;
             EXPECT_EQ(plan.rows, r.rows) << r.name;
             EXPECT_TRUE(plan.needsConfirmation()) << r.name;
-            EXPECT_EQ(plan.remaining(), r.remaining) << r.name;
+            EXPECT_EQ(linesLeft(plan), r.remaining) << r.name;
         }
     }
 }

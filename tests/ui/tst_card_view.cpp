@@ -92,7 +92,7 @@ private slots:
         QCoreApplication::processEvents();
         view.setPicture(sources.picture(20), CardView::Decoding::Ahead);
         QCOMPARE(view.picture().pixelColor(0, 0).red(), 20);
-        view.setPicture(Filled(30));
+        view.setPicture([] { return Filled(30); });
         QCoreApplication::processEvents();
         QCOMPARE(view.picture().pixelColor(0, 0).red(), 30);
         view.setPicture(CardView::PictureSource(), CardView::Decoding::Ahead);
