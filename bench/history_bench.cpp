@@ -173,7 +173,7 @@ void Save(benchmark::State& state)
     s.program->history()->hide();
     auto* saveButton = s.program->Form1->findChild<QPushButton*>(QStringLiteral("btBewaren"));
     for (auto _ : state) {
-        s.program->Form1->setAlreadySaved(false);
+        s.program->Form1->reading().setAlreadySaved(false);
         saveButton->click();
     }
     s.writeList(); // after the timed loop: the limit reads the list as it was

@@ -1,31 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The history window: its building, the lines it shows and the reopening of a
+// line; its list operations are in HistoryOperations.cpp.
 #include "ui/History.h"
 
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
 #include "ui/ListLinesModel.h"
+#include "ui/ListWatcher.h"
 #include "ui/Placement.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -72,117 +71,28 @@ public:
 };
 
 constexpr int AllItem = 7; // "<< Alles >>"
-const QString ConfirmTitle = QStringLiteral("Lijst");
-
-// Keeps the window disabled while a confirmation is open, and enables it
-// again however the operation ends.
-class DisabledWhileAsking {
-public:
-    explicit DisabledWhileAsking(QWidget* window, QWidget* focus)
-        : m_window(window)
-        , m_focus(focus)
-    {
-        m_window->setEnabled(false);
-    }
-    ~DisabledWhileAsking()
-    {
-        m_window->setEnabled(true);
-        m_focus->setFocus(); // disabling took it away
-    }
-    DisabledWhileAsking(const DisabledWhileAsking&) = delete;
-    DisabledWhileAsking& operator=(const DisabledWhileAsking&) = delete;
-
-private:
-    QWidget* m_window;
-    QWidget* m_focus;
-};
-
-// Marks the window busy while one of its dialogs is open, so the list is not
-// reloaded under the user's choice.
-class BusyWhileAsking {
-public:
-    explicit BusyWhileAsking(bool& busy)
-        : m_busy(busy)
-        , m_was(std::exchange(busy, true))
-    {
-    }
-    ~BusyWhileAsking() { m_busy = m_was; }
-    BusyWhileAsking(const BusyWhileAsking&) = delete;
-    BusyWhileAsking& operator=(const BusyWhileAsking&) = delete;
-
-private:
-    bool& m_busy;
-    bool m_was;
-};
 
 } // namespace
-
-bool ConfirmBox(const QString& title, const QString& text)
-{
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok | QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok;
-}
 
 TVerleden::TVerleden(Services services, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_services(std::move(services))
     , m_model(new ListLinesModel(this))
-    , m_loaded{saved::ListStamp::of(false, {}), std::nullopt}
 {
     buildControls();
-    watchList();
+    m_watcher = new ListWatcher(store(), [this] { return readiness(); }, this);
+    connect(m_watcher, &ListWatcher::changedOutside, this,
+            [this](const saved::ListState& fresh) { showFreshLines(fresh.lines, fresh.version()); });
 }
 
-void TVerleden::watchList()
+ListWatcher::Readiness TVerleden::readiness() const
 {
-    // Another copy of the program, a sync tool or an editor may change the
-    // list while the window shows it. The folder tells of a file replaced
-    // by a rename, the file itself of a change in place.
-    m_watcher = new QFileSystemWatcher(this);
-    m_refreshTimer = new QTimer(this);
-    m_refreshTimer->setSingleShot(true);
-    m_refreshTimer->setInterval(150); // a save is a burst of events
-    const auto schedule = [this] {
-        if (!m_refreshTimer->isActive())
-            m_refreshTimer->start();
-    };
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, schedule);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, schedule);
-    connect(m_refreshTimer, &QTimer::timeout, this, &TVerleden::refreshIfIdle);
-    armWatcher();
-}
-
-void TVerleden::armWatcher()
-{
-    // A file replaced by a rename is no longer watched; its successor is added anew.
-    const QString list = listPath();
-    const QString folder = QFileInfo(saved::resolvedPath(list)).absolutePath();
-    if (!m_watcher->directories().contains(folder) && QFileInfo(folder).isDir())
-        m_watcher->addPath(folder);
-    if (!m_watcher->files().contains(list) && QFileInfo(list).isFile())
-        m_watcher->addPath(list);
-}
-
-void TVerleden::refreshIfIdle()
-{
-    armWatcher();
     // Search results and the analysis's lines are not the file's; an operation reloads them.
-    if (!isVisible() || m_searchMode || m_shownFilter < 1)
-        return;
-    if (m_busy || !isEnabled() || QApplication::activeModalWidget()) {
-        m_refreshTimer->start();
-        return;
-    }
-    if (saved::fileIdentity(listPath()) == m_loaded.identity)
-        return;
-    const saved::ListOutcome fresh = store().load();
-    if (!fresh.ok())
-        return;
-    if (fresh->stamp == m_loaded.stamp) {
-        m_loaded.identity = fresh->identity; // touched, not changed
-        return;
-    }
-    showFreshLines(fresh->lines, fresh->version());
+    if (!isVisible() || m_shown.searching())
+        return ListWatcher::Readiness::NotWanted;
+    if (m_busy || !isEnabled() || QApplication::activeModalWidget())
+        return ListWatcher::Readiness::Busy;
+    return ListWatcher::Readiness::Ready;
 }
 
 void TVerleden::showFreshLines(const saved::ListLines& fileLines, const saved::ListVersion& version)
@@ -190,12 +100,12 @@ void TVerleden::showFreshLines(const saved::ListLines& fileLines, const saved::L
     const saved::ListLines before = m_model->lines();
     const int row = currentRow();
     const bool wasSelected = row >= 0 && lbxLijst->selectionModel()->isRowSelected(row, QModelIndex());
-    const int filter = m_shownFilter >= 1 ? m_shownFilter : saved::AllLinesFilter;
+    const int filter = m_shown.searching() ? saved::AllLinesFilter : m_shown.deckFilter;
     saved::ListLines shown = fileLines.forDeckFilter(filter);
     const qsizetype count = shown.size();
     replaceLines(std::move(shown));
-    m_shownFilter = filter;
-    m_loaded = version;
+    m_shown = ListShown::forFilter(filter);
+    m_watcher->setLoaded(version);
     ListTotal = m_model->rowCount();
     lbAantal->setText(filter == saved::AllLinesFilter ? saved::wholeListCaption(count)
                                                       : saved::deckFilterCaption(filter, count));
@@ -377,7 +287,7 @@ void TVerleden::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Saves made while the window was hidden did not reach it.
-    refreshIfIdle();
+    m_watcher->check();
     if (std::exchange(m_scrollOnShow, false))
         lbxLijst->scrollTo(lbxLijst->currentIndex());
 }
@@ -391,13 +301,24 @@ saved::HistoryView TVerleden::currentView() const
             view.selectedRows.append(row);
     }
     view.currentRow = currentRow();
-    view.showsAllLines = m_deckItems->checkedId() == AllItem && m_shownFilter == saved::AllLinesFilter;
+    view.showsAllLines = m_deckItems->checkedId() == AllItem && m_shown.allLines();
     return view;
 }
 
 bool TVerleden::holdsWholeFile() const
 {
-    return m_deckItems->checkedId() == AllItem && m_shownFilter == saved::AllLinesFilter && !m_searchMode;
+    return m_deckItems->checkedId() == AllItem && m_shown.allLines();
+}
+
+bool TVerleden::chooseAllItemQuietly()
+{
+    if (m_deckItems->checkedId() == AllItem)
+        return false;
+    // Its click would read the file again, which the caller has just done or is about to do.
+    const QSignalBlocker blocker(m_deckItems);
+    m_deckItems->button(AllItem)->setChecked(true);
+    DeckFilter = saved::AllLinesFilter;
+    return true;
 }
 
 void TVerleden::selectRows(const QList<qsizetype>& rows, qsizetype current)
@@ -451,25 +372,20 @@ bool TVerleden::showWholeFile(const saved::ListState& file)
 {
     // Lines on show from the very same bytes stay, with their layout: resetting
     // them would make the list lay out every row again.
-    const bool shownAlready = holdsWholeFile() && file.stamp.exists && file.stamp == m_loaded.stamp
+    const bool shownAlready = holdsWholeFile() && file.stamp.exists && file.stamp == m_watcher->loaded().stamp
                               && m_model->lines().holdsEveryLine();
     setSearchControlsEnabled(true);
-    m_searchMode = false;
+    // A search's matches go even when the file went meanwhile: they are no part of it.
+    const bool searching = m_shown.searching();
     btOpZoek->setText(QStringLiteral("Zoekop"));
     lbZoek->setText(QStringLiteral("Zoekop: "));
-    bool itemChanged = false;
-    if (m_deckItems->checkedId() != AllItem) {
-        // What choosing the item would load, without reading the file again.
-        const QSignalBlocker blocker(m_deckItems);
-        m_deckItems->button(AllItem)->setChecked(true);
-        DeckFilter = saved::AllLinesFilter;
-        itemChanged = true;
-    }
-    if (file.stamp.exists || itemChanged) {
+    // What choosing the item would load, without reading the file again.
+    const bool itemChanged = chooseAllItemQuietly();
+    if (file.stamp.exists || itemChanged || searching) {
         if (!shownAlready)
             replaceLines(file.lines);
-        m_shownFilter = saved::AllLinesFilter;
-        m_loaded = file.version();
+        m_shown = ListShown::forFilter(saved::AllLinesFilter);
+        m_watcher->setLoaded(file.version());
     }
     if (!isVisible())
         placeOnScreen();
@@ -485,8 +401,8 @@ bool TVerleden::showWholeFile(const saved::ListState& file)
 void TVerleden::reloadList(const saved::ListLines& lines, const saved::ListVersion& version)
 {
     replaceLines(lines);
-    m_shownFilter = saved::AllLinesFilter;
-    m_loaded = version;
+    m_shown = ListShown::forFilter(saved::AllLinesFilter);
+    m_watcher->setLoaded(version);
     ListTotal = m_model->rowCount();
     makeLastLineCurrent();
 }
@@ -508,8 +424,8 @@ void TVerleden::showDeckLines(const saved::ListLines& fileLines, const saved::Li
     saved::ListLines shown = fileLines.forDeckFilter(DeckFilter);
     const qsizetype count = shown.size();
     replaceLines(std::move(shown));
-    m_shownFilter = DeckFilter;
-    m_loaded = version;
+    m_shown = ListShown::forFilter(DeckFilter);
+    m_watcher->setLoaded(version);
     lbAantal->setText(saved::deckFilterCaption(DeckFilter, count));
     ListTotal = m_model->rowCount();
     makeLastLineCurrent();
@@ -526,7 +442,6 @@ void TVerleden::ReopenLayout(ReopenStep step)
     const int row = currentRow();
     if (row < 0)
         return; // an empty list
-    emit reopenBegun();
 
     // An arrow key takes the line it moves to, however many lines are
     // selected: that is the line the list shows as chosen afterwards.
@@ -577,223 +492,6 @@ bool TVerleden::lbxLijstKeyDown(const QKeyEvent* event)
     default:
         return false;
     }
-}
-
-std::optional<saved::ListState> TVerleden::readListOrReport() const
-{
-    saved::ListOutcome file = store().load();
-    if (file.error()) {
-        showFileError(*file.error());
-        return std::nullopt;
-    }
-    return std::move(file).value();
-}
-
-std::optional<saved::ListState> TVerleden::fileBehind(const saved::HistoryView& view) const
-{
-    if (view.lines.isEmpty())
-        return std::nullopt;
-    // Lines on show that are the whole file stand for it while it is still
-    // the very file they were read from; the guarded step checks its bytes.
-    const saved::ListLines& shown = m_model->lines();
-    if (holdsWholeFile() && m_loaded.identity && shown.holdsEveryLine()
-        && saved::fileIdentity(listPath()) == m_loaded.identity)
-        return saved::ListState::asRead(shown, m_loaded);
-    return readListOrReport();
-}
-
-bool TVerleden::stillAsShown(const saved::ListState& fresh)
-{
-    if (fresh.stamp == m_loaded.stamp)
-        return true;
-    showFreshLines(fresh.lines, fresh.version());
-    showMessage(saved::listChangedMessage());
-    return false;
-}
-
-bool TVerleden::takeOutcome(const saved::ListOutcome& outcome, const QString& changedMessage)
-{
-    if (outcome.error()) {
-        // Nothing was written to the list, so the window keeps what it shows.
-        showFileError(*outcome.error());
-        return false;
-    }
-    if (outcome->changedOutside) {
-        showFreshLines(outcome->lines, outcome->version());
-        showMessage(changedMessage);
-        return false;
-    }
-    return true;
-}
-
-void TVerleden::btWisSelClick()
-{
-    const saved::HistoryView view = currentView();
-    const auto read = fileBehind(view);
-    if (!read)
-        return;
-    // The selection of "<< Alles >>" is rows of the list as the window read
-    // it; on another list they would be other lines.
-    if (view.showsAllLines && !stillAsShown(*read))
-        return;
-    const saved::DeletePlan plan = saved::planDeleteSelection(view, read->lines);
-    if (!view.showsAllLines) {
-        // Choosing "<< Alles >>" reloads the file, which was just read.
-        const QSignalBlocker blocker(m_deckItems);
-        m_deckItems->button(AllItem)->setChecked(true);
-        DeckFilter = saved::AllLinesFilter;
-        showDeckLines(plan.lines, read->version());
-    }
-    if (plan.locatedLine > 0 && plan.locatedLine <= plan.lines.size())
-        selectRows(plan.rows, plan.locatedLine - 1);
-
-    const DisabledWhileAsking disabled(this, lbxLijst);
-    const BusyWhileAsking busy(m_busy);
-    if (!plan.needsConfirmation() || !m_confirm(ConfirmTitle, QStringLiteral("Selectie wordt verwijderd!")))
-        return;
-    const saved::ListOutcome outcome = store().deleteRows(read->stamp, plan.rows, &plan.lines);
-    if (!takeOutcome(outcome, saved::listChangedMessage()))
-        return;
-    reloadList(outcome->lines, outcome->version());
-    lbAantal->setText(saved::changedListCaption(ListTotal));
-}
-
-void TVerleden::btWisLstClick()
-{
-    if (!holdsWholeFile() && !OpenHistory())
-        return;
-    if (m_model->rowCount() == 0)
-        return;
-    const DisabledWhileAsking disabled(this, lbxLijst);
-    const BusyWhileAsking busy(m_busy);
-    if (!m_confirm(ConfirmTitle, QStringLiteral("Alle Leggingen Wissen?!")))
-        return;
-    // The user agreed to clear the lines the window shows: only those.
-    const saved::ListOutcome outcome = store().clear(m_loaded.stamp);
-    if (!takeOutcome(outcome, saved::listChangedNothingClearedMessage()))
-        return;
-    replaceLines(outcome->lines);
-    m_loaded = outcome->version();
-    ListTotal = 0;
-    lbAantal->setText(saved::changedListCaption(ListTotal));
-}
-
-void TVerleden::btHerstelClick()
-{
-    const BusyWhileAsking busy(m_busy);
-    if (!m_confirm(ConfirmTitle, QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")))
-        return;
-    const saved::ListOutcome outcome = store().restore();
-    if (outcome.error()) {
-        // The list file still holds what it held.
-        showFileError(*outcome.error());
-        return;
-    }
-    if (!outcome.found()) {
-        showMessage(saved::noBackupMessage());
-        return;
-    }
-    reloadList(outcome->lines, outcome->version());
-    lbAantal->setText(saved::wholeListCaption(ListTotal));
-}
-
-void TVerleden::btBewerkClick()
-{
-    // The line is found by its text in the file as it is now.
-    const saved::HistoryView view = currentView();
-    const auto read = fileBehind(view);
-    if (!read)
-        return;
-    const saved::EditPlan plan = saved::planEditRemark(view, read->lines, read->stamp.exists);
-    showWholeFile(*read);
-    if (plan.row < 0)
-        return;
-    selectRows({plan.row}, plan.row);
-    if (!plan.remark.ok()) {
-        showMessage(saved::remarkTooShortMessage(plan.lines.at(plan.row)));
-        return;
-    }
-    const BusyWhileAsking busy(m_busy);
-    if (!takeOutcome(store().backUp(read->stamp, &read->lines), saved::listChangedMessage()))
-        return;
-    const std::optional<QString> answer = m_services.askText(
-        QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."), *plan.remark);
-    if (!answer)
-        return;
-    const saved::ListOutcome outcome =
-        store().replaceRow(read->stamp, plan.row, saved::editedLine(plan, *answer), &read->lines);
-    if (!takeOutcome(outcome, saved::listChangedMessage()))
-        return; // the file and the window keep the old remark
-    m_model->setLinesWithRowChanged(outcome->lines, plan.row);
-    m_loaded = outcome->version();
-    selectRows({plan.row}, plan.row);
-    if (!outcome->unstorable.isEmpty())
-        showMessage(saved::unstorableMessage(outcome->unstorable));
-}
-
-void TVerleden::btKopieLstClick()
-{
-    QGuiApplication::clipboard()->setText(saved::clipboardText(lines()));
-}
-
-void TVerleden::btOpZoekClick()
-{
-    if (m_searchMode)
-        OpenHistory();
-    else
-        SearchList();
-}
-
-void TVerleden::SearchList()
-{
-    const std::optional<QString> text = m_services.askText(
-        QStringLiteral("Zoek woorden of getallen = Hoofdletter gevoelig:"), QStringLiteral("Tekst: "), QString());
-    if (!text || text->isEmpty())
-        return;
-    if (m_deckItems->checkedId() != AllItem) {
-        {
-            const QSignalBlocker blocker(m_deckItems);
-            m_deckItems->button(AllItem)->setChecked(true);
-        }
-        DeckFilter = saved::AllLinesFilter;
-        if (!FilterByDeck())
-            return;
-    }
-    setSearchControlsEnabled(false);
-    m_searchMode = true;
-    lbAantal->setText(QStringLiteral(" "));
-    btOpZoek->setText(QStringLiteral("Reset"));
-
-    const saved::Result<saved::ListLines> file = saved::readListLines(listPath());
-    if (file.error()) {
-        showFileError(*file.error()); // still in search mode: "Reset" leaves it
-        return;
-    }
-    if (!file.found())
-        return;
-    saved::ListLines matches = file->matching(*text);
-    const qsizetype found = matches.size();
-    replaceLines(std::move(matches));
-    m_shownFilter = -1;
-    lbZoek->setText(saved::searchTermCaption(*text));
-    lbAantal->setText(saved::searchCountCaption(found));
-    if (found == 0)
-        return;
-    selectRows({0}, 0);
-    ReopenLayout(ReopenStep::None);
-}
-
-void TVerleden::btAnalieseClick()
-{
-    QAbstractButton* lenormand = m_deckItems->button(0);
-    if (lenormand->isChecked())
-        RadioDecksClick(0);
-    else
-        lenormand->setChecked(true);
-    DeckFilter = saved::KeepListFilter;
-    FilterByDeck();
-    hide();
-    emit analyseRequested();
 }
 
 void TVerleden::btTerugClick()

@@ -5,6 +5,7 @@
 #include "saved/list_operations.h"
 #include "saved/list_store.h"
 #include "saved/reading_rules.h"
+#include "ui/ListWatcher.h"
 #include "ui/Services.h"
 
 #include <optional>
@@ -17,8 +18,6 @@
 #include <functional>
 
 class QButtonGroup;
-class QFileSystemWatcher;
-class QTimer;
 class QGroupBox;
 class QKeyEvent;
 class QShowEvent;
@@ -35,6 +34,26 @@ using ConfirmFunction = std::function<bool(const QString& title, const QString& 
 
 /// The history window's confirmation: a warning icon, OK and Cancel, no owner window.
 bool ConfirmBox(const QString& title, const QString& text);
+
+/// What the history list holds: every line of the file, one deck's lines, or
+/// the matches of a search. The chosen deck item may differ from it: a restore
+/// shows every line and leaves the item as it was.
+struct ListShown {
+    enum class Kind { AllLines, Deck, Search };
+    Kind kind = Kind::AllLines;
+    int deckFilter = saved::AllLinesFilter; // the lines' DeckFilter, unless a search
+    QString searchText;
+
+    /// The lines a DeckFilter takes; AllLinesFilter takes them all.
+    static ListShown forFilter(int filter)
+    {
+        return {filter == saved::AllLinesFilter ? Kind::AllLines : Kind::Deck, filter, {}};
+    }
+    static ListShown search(QString text) { return {Kind::Search, saved::AllLinesFilter, std::move(text)}; }
+    bool allLines() const { return kind == Kind::AllLines; }
+    /// Search mode: from the search until the next OpenHistory.
+    bool searching() const { return kind == Kind::Search; }
+};
 
 /// Which line ReopenLayout takes: the current one, or its neighbour above or below.
 enum class ReopenStep { None, Up, Down };
@@ -57,15 +76,13 @@ public:
     int deckFilter() const { return DeckFilter; }
     const QString& reopenedLine() const { return ReopenedLine; }
     QStringList lines() const;
-    bool searchMode() const { return m_searchMode; }
+    const ListShown& shown() const { return m_shown; }
     /// Replaces the confirmation box, for tests.
     void setConfirm(ConfirmFunction confirm) { m_confirm = std::move(confirm); }
 
 signals:
     /// "Analyse": this window has hidden itself for the analysis window.
     void analyseRequested();
-    /// A line is being reopened; whether it holds a readable layout is not known yet.
-    void reopenBegun();
     /// The reopened line's layout, for the main window to show.
     void layoutReopened(const saved::CardCode& code);
     /// The window closed (it is only hidden).
@@ -116,9 +133,10 @@ private:
     bool takeOutcome(const saved::ListOutcome& outcome, const QString& changedCaption);
     /// Shows the file's lines in the list's current view, keeping the current line where it can.
     void showFreshLines(const saved::ListLines& fileLines, const saved::ListVersion& version);
-    void watchList();
-    void armWatcher();
-    void refreshIfIdle();
+    /// Whether a change of the file from outside may be shown now.
+    ListWatcher::Readiness readiness() const;
+    /// Chooses "<< Alles >>" without its click (which would read the file); false when it was chosen already.
+    bool chooseAllItemQuietly();
     void setSearchControlsEnabled(bool enabled);
     bool holdsWholeFile() const;
     saved::HistoryView currentView() const;
@@ -134,18 +152,12 @@ private:
     int DeckFilter = 8;
     int ListTotal = 0;
     QString ReopenedLine;
-    // The filter whose lines the list holds: AllLinesFilter for the whole
-    // file, -1 for a search result. The chosen item can differ from it after
-    // a restore or a failed reload, and only a list that is the whole file
-    // may be written back whole.
-    int m_shownFilter = saved::AllLinesFilter;
-    bool m_searchMode = false;
-    // What the lines were read from: a change is written only onto that same file.
-    saved::ListVersion m_loaded;
+    // Only a list that is the whole file, with "<< Alles >>" chosen, may be written back whole.
+    ListShown m_shown;
     // A dialog of this window is open: the list must not change under it.
     bool m_busy = false;
-    QFileSystemWatcher* m_watcher = nullptr;
-    QTimer* m_refreshTimer = nullptr;
+    // The file behind the lines and the version they were read from.
+    ListWatcher* m_watcher = nullptr;
     bool m_scrollOnShow = false;
     ConfirmFunction m_confirm = ConfirmBox;
 

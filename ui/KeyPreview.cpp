@@ -21,20 +21,42 @@ KeyPreview::KeyPreview(QWidget* window, Handler windowKey, Handler popupKey)
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyRelease) {
-        m_lastKeyPress = nullptr;
+        m_lastReceiver = nullptr;
         return false;
     }
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType())
+        return keepEscape(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* target = static_cast<QWidget*>(watched);
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (target->window() != m_window)
         return m_popupKey(target, key);
-    if (event == m_lastKeyPress && m_lastKeyTarget && target->isAncestorOf(m_lastKeyTarget))
+    // Qt passes an ignored key to the receiver's parent, one step at a time.
+    const bool travelling = m_lastReceiver && target == m_lastReceiver->parentWidget() && key.key() == m_lastKey;
+    m_lastReceiver = target;
+    m_lastKey = key.key();
+    if (travelling)
         return false;
-    m_lastKeyPress = event;
-    m_lastKeyTarget = target;
     return m_windowKey(target, key);
+}
+
+bool KeyPreview::keepEscape(const QWidget* target, QKeyEvent* key) const
+{
+    // A dropped-down list or the window's tool window closes itself on Esc; the
+    // window's own Esc shortcut must not take the key from it.
+    if (key->key() != Qt::Key_Escape || target->window() == m_window)
+        return false;
+    const Qt::WindowType type = target->window()->windowType();
+    if (type != Qt::Popup && type != Qt::Tool)
+        return false;
+    for (const QWidget* w = target->window()->parentWidget(); w; w = w->parentWidget()) {
+        if (w == m_window) {
+            key->accept();
+            return false;
+        }
+    }
+    return false;
 }
 
 } // namespace ui

@@ -15,6 +15,10 @@ namespace ui {
 /// press: a key the control ignores travels on to its parents, and the window
 /// must not handle it twice. Keys pressed in another window (a combo box's
 /// popup list) go to the popup handler.
+///
+/// A press travelling up is told from a new one by its receiver, the parent of
+/// the one before: two presses without a release between them (a key still
+/// held) often share one address.
 class KeyPreview : public QObject {
 public:
     /// true from a handler: the key is used up, the control never sees it.
@@ -26,11 +30,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool keepEscape(const QWidget* target, QKeyEvent* key) const;
+
     QWidget* m_window;
     Handler m_windowKey;
     Handler m_popupKey;
-    const QEvent* m_lastKeyPress = nullptr;
-    QPointer<QWidget> m_lastKeyTarget;
+    // The widget the press seen last went to, at its latest step up; nothing after a release.
+    QPointer<QWidget> m_lastReceiver;
+    int m_lastKey = 0;
 };
 
 } // namespace ui

@@ -1,25 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's behaviour: it shows the reading, turns the user's actions
+// into changes of it, saves it, copies it and closes. Its controls are built
+// in VelomiraControls.cpp.
 #include "ui/Velomira.h"
 
 #include "layout/blossom.h"
+#include "saved/layout_line.h"
 #include "saved/list_store.h"
+#include "saved/messages.h"
+#include "saved/reading_rules.h"
 #include "ui/BlossomChoice.h"
 #include "ui/CardBoard.h"
 #include "ui/CardComboBox.h"
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
 #include "ui/KeyPreview.h"
+#include "ui/OwnNumberEdit.h"
 #include "ui/Theme.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
-
 #include <utility>
 
 namespace ui {
@@ -29,6 +44,13 @@ namespace {
 const QString MissingPicture = QStringLiteral("Deze Kaart Bestaat Niet!");
 // When the start has settled; a start that ends sooner sweeps at the next one.
 constexpr std::chrono::seconds StaleSweepDelay{2};
+// The window's outer height may not exceed this; the ten-card view asks for the client height below.
+constexpr int OuterHeightLimit = 710;
+constexpr int TenCardClientHeight = 694;
+constexpr int FourCardClientHeight = 192;
+// The picture leaves out the boxes for the cards and the deck at the top.
+constexpr int PictureTop = 29;
+constexpr int SixCardTrim = 130;
 
 } // namespace
 
@@ -42,10 +64,12 @@ QPoint MainWindowPlace(QSize screen)
 TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent)
     , m_services(std::move(services))
+    , m_reading(new Reading(this))
 {
     Q_ASSERT(m_services.listStore);
     buildControls();
     FormCreate();
+    connect(m_reading, &Reading::changed, this, &TForm1::showReading);
     new KeyPreview(
         this, [this](QWidget* target, const QKeyEvent& key) { return previewKey(target, key); },
         [this](QWidget* target, const QKeyEvent& key) { return popupKeyDown(target, key); });
@@ -65,12 +89,7 @@ QLabel* TForm1::label(int p) const
 
 int TForm1::deckIndex() const
 {
-    return ComboBox4->currentIndex();
-}
-
-int TForm1::ownNumber() const
-{
-    return m_blossom->ownNumber();
+    return m_reading->deck();
 }
 
 bool TForm1::deckOffers(bool catalogue::Deck::*trait) const
@@ -83,9 +102,6 @@ void TForm1::FormCreate()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(MainWindowPlace(screen->geometry().size()));
-    FourCardView = false;
-    RelabelAllowed = false;
-    DeckOffset = 0;
     m_deckLists = catalogue::BuildDeckLists();
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Lilac);
@@ -104,20 +120,206 @@ void TForm1::showEvent(QShowEvent* event)
     }
 }
 
-void TForm1::btGOClick()
+// The reading on show
+
+void TForm1::showReading(Reading::Changes what)
 {
-    DrawCards();
+    if (what & Reading::Deck) {
+        // A new deck's names start in the normal colour, whatever mode the captions were in.
+        ShowCardNameLabels();
+        ApplyDeckChoice();
+    }
+    for (int n = 1; n <= 3; ++n) {
+        if (what & Reading::cardChange(n))
+            ShowChosenCard(n);
+    }
+    if (what & Reading::Blossom) {
+        const QScopedValueRollback showing(m_showingReading, true);
+        m_blossom->choose(m_reading->blossomRule());
+    }
+    if (what & Reading::Counting)
+        CountLayout();
+    if (what & Reading::SixCards)
+        showSixCardView();
+    if (what & Reading::FourCards)
+        showCardView();
 }
 
-void TForm1::btRndClick()
+void TForm1::ApplyDeckChoice()
 {
-    RelabelAllowed = true;
-    DrawCards();
+    const int deck = deckIndex();
+    cbIsis->hide();
+    Panel1->hide();
+    SetCardCursors();
+    ComboBox4->setCurrentIndex(deck);
+    if (deckOffers(&catalogue::Deck::hasKeywords)) {
+        btTrefwoord->show();
+        btReset->show();
+    } else if (deckOffers(&catalogue::Deck::hasTarotNames)) {
+        Panel1->show();
+        cbIsis->show();
+        cbIsis->setChecked(false);
+    } else {
+        btTrefwoord->hide();
+        btReset->hide();
+    }
+    QStringList items;
+    for (const std::string& name : m_deckLists.forDeck(deck))
+        items << QString::fromStdString(name);
+    for (int n = 1; n <= 3; ++n)
+        cardBox(n)->replaceItems(items);
 }
+
+void TForm1::ShowChosenCard(int n)
+{
+    const int k = m_reading->card(n);
+    cardBox(n)->setCurrentIndex(k - 1);
+    image(n)->setVisible(true);
+    showPicture(n, k);
+    setPosition(n, k);
+}
+
+void TForm1::setPosition(int p, int card)
+{
+    const int deck = deckIndex();
+    if (deck < 0)
+        return;
+    m_board->showCard(p, catalogue::Decks[static_cast<size_t>(deck)], card);
+}
+
+void TForm1::CountLayout()
+{
+    if (deckOffers(&catalogue::Deck::hasKeywords))
+        ShowCardNameLabels();
+    if (deckOffers(&catalogue::Deck::hasTarotNames)) {
+        cbIsis->setChecked(false);
+        ShowIsisLabels();
+    }
+    if (!m_reading->complete())
+        return;
+    if (!FirstLayoutShown) {
+        Shape1->show();
+        Shape2->show();
+        btPlus->show();
+        btVier->hide();
+        btBewr2->hide();
+        btHelp1->hide();
+        FirstLayoutShown = true;
+    }
+    m_blossom->showBlossomNumber(m_reading->blossomNumber());
+    const layout::PositionValues& cards = m_reading->layoutCards();
+    for (int p = 4; p <= 10; ++p) {
+        showPicture(p, cards[p]);
+        setPosition(p, cards[p]);
+    }
+    ComputeMagicCard();
+    BuildLayoutTexts();
+}
+
+void TForm1::ComputeMagicCard()
+{
+    const int magicNumber = m_reading->magicNumber();
+    // Decoded by the Magic card window when it shows, not here.
+    const CardView::PictureSource picture = LoadCardPicture(magicNumber);
+    // The six-card switch may come before the first layout: names of the first deck then.
+    MagicName = CardText(*catalogue::Decks[static_cast<size_t>(std::max(0, deckIndex()))].captionTable, magicNumber);
+    lbmc->setText(QStringLiteral("MC = ") + MagicName);
+    lbmc->adjustSize();
+    emit magicCardChanged(picture, MagicName);
+}
+
+void TForm1::ShowCardNameLabels()
+{
+    if (!m_reading->relabelAllowed())
+        return;
+    m_board->showNames(catalogue::LenormandNames, m_reading->layoutCards(), palette().color(QPalette::WindowText));
+}
+
+void TForm1::ShowIsisLabels()
+{
+    const bool tarot = cbIsis->isChecked();
+    m_board->showNames(tarot ? catalogue::IsisTarotNames : catalogue::IsisNames, m_reading->layoutCards(),
+                       tarot ? Blue : palette().color(QPalette::WindowText));
+}
+
+void TForm1::DrawKeywords()
+{
+    DrawnKeywords = layout::DrawKeywordNumbers(m_random);
+}
+
+void TForm1::ShowKeywordLabels()
+{
+    // A new draw for every position, so two positions of one card may show different keywords.
+    m_board->showTexts(
+        [this](int p) -> std::optional<QString> {
+            DrawKeywords();
+            const int card = m_reading->layoutCards()[p];
+            if (card < 1 || card > catalogue::CardCount)
+                return std::nullopt;
+            return CatalogueText(catalogue::CardKeywords.at(card, DrawnKeywords[static_cast<size_t>(card - 1)]));
+        },
+        Blue);
+}
+
+void TForm1::SetCardCursors()
+{
+    m_board->setHintCursors(DeckIndexCopy >= 0 && catalogue::Decks[static_cast<size_t>(DeckIndexCopy)].hintTable);
+}
+
+void TForm1::BuildLayoutTexts()
+{
+    exporting::LayoutTextInput input;
+    const int deck = deckIndex();
+    // Before the first layout the box holds no item but shows the first deck's name.
+    input.deckName = deck >= 0 ? ComboBox4->itemText(deck) : ComboBox4->currentText();
+    const QDate today = readClock().date();
+    input.year = today.year();
+    input.month = today.month();
+    input.day = today.day();
+    for (int p = 1; p <= 10; ++p)
+        input.captions[static_cast<size_t>(p - 1)] = label(p)->text();
+    input.magicCaption = lbmc->text();
+    input.cards = m_reading->layoutCards();
+    LayoutText = exporting::BuildLayoutTexts(input);
+}
+
+void TForm1::showSixCardView()
+{
+    const bool six = m_reading->sixCardView();
+    for (QWidget* w : {Shape1, Shape2, static_cast<QWidget*>(btPlus)})
+        w->setVisible(!six);
+    m_board->setSixCardView(six);
+    ComputeMagicCard();
+    BuildLayoutTexts();
+}
+
+void TForm1::showCardView()
+{
+    const bool four = m_reading->fourCardView();
+    if (four) {
+        setFixedHeight(FourCardClientHeight);
+    } else {
+        // The limit is on the outer height: a window manager's title bar and borders come off the client.
+        const int frame = std::max(0, frameGeometry().height() - geometry().height());
+        setFixedHeight(std::min(TenCardClientHeight, OuterHeightLimit - frame));
+    }
+    showFourCardControls(four);
+}
+
+void TForm1::showFourCardControls(bool four)
+{
+    btPlus->setText(four ? QStringLiteral("10K") : QStringLiteral("4 K"));
+    btPlus->setToolTip(four ? QStringLiteral("10 Kaarten+") : QStringLiteral("4 Kaarten"));
+    for (QWidget* w : {static_cast<QWidget*>(btHelp1), static_cast<QWidget*>(btLst), static_cast<QWidget*>(btBewr2),
+                       static_cast<QWidget*>(btVier)})
+        w->setVisible(four);
+}
+
+// Pictures
 
 CardView::PictureSource TForm1::LoadCardPicture(int cardNumber)
 {
-    const int id = cardNumber + DeckOffset;
+    const int id = cardNumber + m_reading->deckOffset();
     // On a screen of two device pixels to a pixel, the picture drawn at twice the size: as large, but sharp.
     const auto& load = devicePixelRatioF() > 1.0 && m_services.loadImage2x ? m_services.loadImage2x
                                                                            : m_services.loadImage;
@@ -126,7 +328,7 @@ CardView::PictureSource TForm1::LoadCardPicture(int cardNumber)
             m_services.showMessage(MissingPicture);
             return {};
         }
-        // A count replaces most pictures several times over before any is shown.
+        // Decoded when first painted, or ahead on the thread pool.
         return [load, id] { return load(id); };
     }
     QImage picture = load(id);
@@ -143,149 +345,55 @@ void TForm1::showPicture(int p, int cardNumber)
                                                                                   : CardView::Decoding::WhenNeeded);
 }
 
-void TForm1::DrawCards()
+// The user's choices
+
+void TForm1::btGOClick()
+{
+    DrawCards(false);
+}
+
+void TForm1::btRndClick()
+{
+    DrawCards(true);
+}
+
+void TForm1::DrawCards(bool relabel)
 {
     m_random.seed(m_services.drawSeed());
     const layout::DrawnCards drawn = layout::DrawThreeCards(m_random);
-    cardBox(1)->setCurrentIndex(drawn.a - 1);
-    cardBox(2)->setCurrentIndex(drawn.b - 1);
-    cardBox(3)->setCurrentIndex(drawn.c - 1);
-    ApplyCardChoice(1);
-    ApplyCardChoice(2);
-    ApplyCardChoice(3);
-    ApplyDeckChoice();
+    DeckIndexCopy = deckIndex();
+    m_reading->setLayout({drawn.a, drawn.b, drawn.c}, std::max(0, deckIndex()), false, relabel);
     cardBox(1)->setFocus();
+}
+
+void TForm1::ShowSavedLayout(const saved::CardCode& code)
+{
+    DeckIndexCopy = code.deckIndex;
+    m_reading->setLayout({code.cards[0], code.cards[1], code.cards[2]}, code.deckIndex, true, true);
 }
 
 void TForm1::ComboBoxChange(int n)
 {
-    RelabelAllowed = true;
     ApplyCardChoice(n);
-}
-
-void TForm1::ComboBox4Change()
-{
-    RelabelAllowed = true;
-    ShowCardNameLabels();
-    ApplyDeckChoice();
 }
 
 void TForm1::ApplyCardChoice(int n)
 {
-    CardComboBox* box = cardBox(n);
-    int& chosen = ChosenIndex[static_cast<size_t>(n - 1)];
-    int& lastValid = LastValidIndex[static_cast<size_t>(n - 1)];
-    chosen = box->currentIndex();
-    if (chosen < 0) {
-        box->setCurrentIndex(lastValid);
-        chosen = lastValid;
-    } else {
-        image(n)->setVisible(true);
-        ShowChosenCard(n);
-        lastValid = chosen;
-        m_blossom->choose(layout::BlossomRule::None);
-    }
-    AlreadySaved = false;
-}
-
-void TForm1::ShowChosenCard(int n)
-{
-    const int k = cardBox(n)->currentIndex() + 1;
-    showPicture(n, k);
-    LayoutCards[n] = k;
-    MagicTerms[n] = k;
-    setPosition(n, k);
-    CountLayout();
-}
-
-void TForm1::setPosition(int p, int card)
-{
-    const int deck = deckIndex();
-    if (deck < 0)
+    const int chosen = cardBox(n)->currentIndex();
+    if (chosen >= 0) {
+        m_reading->chooseCard(n, chosen + 1);
         return;
-    m_board->showCard(p, catalogue::Decks[static_cast<size_t>(deck)], card);
+    }
+    // A text that names no card: the box shows its card again, and nothing is counted.
+    cardBox(n)->setCurrentIndex(std::max(0, m_reading->card(n) - 1));
+    m_reading->setRelabelAllowed(true);
+    m_reading->setAlreadySaved(false);
 }
 
-void TForm1::ApplyDeckChoice()
+void TForm1::ComboBox4Change()
 {
     DeckIndexCopy = ComboBox4->currentIndex();
-    cbIsis->hide();
-    Panel1->hide();
-    SetCardCursors();
-    if (DeckIndexCopy >= 0) {
-        LastValidDeck = DeckIndexCopy;
-        ComboBox4->setCurrentIndex(DeckIndexCopy);
-    } else {
-        ComboBox4->setCurrentIndex(LastValidDeck);
-    }
-    const int deck = deckIndex();
-    if (deckOffers(&catalogue::Deck::hasKeywords)) {
-        btTrefwoord->show();
-        btReset->show();
-    } else if (deckOffers(&catalogue::Deck::hasTarotNames)) {
-        Panel1->show();
-        cbIsis->show();
-        cbIsis->setChecked(false);
-    } else {
-        btTrefwoord->hide();
-        btReset->hide();
-    }
-    DeckOffset = catalogue::deckOffset(deck);
-    QStringList items;
-    for (const std::string& name : m_deckLists.forDeck(deck))
-        items << QString::fromStdString(name);
-    for (int n = 1; n <= 3; ++n)
-        cardBox(n)->replaceItems(items);
-    for (int n = 1; n <= 3; ++n) {
-        if (LayoutCards[n] != 0)
-            cardBox(n)->setCurrentIndex(ChosenIndex[static_cast<size_t>(n - 1)]);
-        ShowChosenCard(n);
-    }
-    AlreadySaved = false;
-}
-
-void TForm1::CountLayout()
-{
-    if (deckOffers(&catalogue::Deck::hasKeywords))
-        ShowCardNameLabels();
-    if (deckOffers(&catalogue::Deck::hasTarotNames)) {
-        cbIsis->setChecked(false);
-        ShowIsisLabels();
-    }
-    if (LayoutCards[1] <= 0 || LayoutCards[2] <= 0 || LayoutCards[3] <= 0)
-        return;
-    if (!FirstLayoutShown) {
-        Shape1->show();
-        Shape2->show();
-        btPlus->show();
-        btVier->hide();
-        btBewr2->hide();
-        btHelp1->hide();
-        FirstLayoutShown = true;
-    }
-    m_blossom->showBlossomNumber(BlossomNumber);
-    const layout::CountedLayout counted = layout::CountCards(LayoutCards[1], LayoutCards[2], LayoutCards[3], BlossomNumber);
-    for (int p = 4; p <= 10; ++p) {
-        LayoutCards[p] = counted.cards[p];
-        MagicTerms[p] = counted.terms[p];
-        showPicture(p, counted.cards[p]);
-        setPosition(p, counted.cards[p]);
-    }
-    ComputeMagicCard();
-    BuildLayoutTexts();
-}
-
-void TForm1::ComputeMagicCard()
-{
-    MagicNumber = layout::ComputeMagicNumber(MagicTerms, cbDriehoek->isChecked());
-    // Decoded by the Magic card window when it shows: a count computes the card several times over.
-    const CardView::PictureSource picture = LoadCardPicture(MagicNumber);
-    // Names follow the deck whose pictures are loaded; before the first deck switch that is deck 0.
-    const int deck = DeckOffset / catalogue::CardCount;
-    MagicName = CardText(*catalogue::Decks[static_cast<size_t>(deck)].captionTable, MagicNumber);
-    lbmc->setText(QStringLiteral("MC = ") + MagicName);
-    lbmc->adjustSize();
-    emit magicCardChanged(picture, MagicName);
+    m_reading->chooseDeck(DeckIndexCopy);
 }
 
 void TForm1::ComputeBlossomNumber()
@@ -296,7 +404,7 @@ void TForm1::ComputeBlossomNumber()
     const QDateTime now = readClock();
     const layout::ClockReading clock{now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                                      now.time().minute()};
-    BlossomNumber = layout::ComputeBlossomNumber(*rule, clock, m_blossom->ownNumber());
+    m_reading->chooseBlossom(*rule, clock, m_blossom->ownNumber());
 }
 
 QDateTime TForm1::readClock()
@@ -306,57 +414,16 @@ QDateTime TForm1::readClock()
 
 void TForm1::RadioGroup2Click()
 {
-    RelabelAllowed = true;
+    if (m_showingReading)
+        return;
     const std::optional<QDateTime> outer = std::exchange(m_clockReading, readClock());
     ComputeBlossomNumber();
-    CountLayout();
     m_clockReading = outer;
 }
 
 void TForm1::applyOwnNumber(int number)
 {
-    BlossomNumber = number;
-    CountLayout();
-}
-
-void TForm1::ShowCardNameLabels()
-{
-    if (!RelabelAllowed)
-        return;
-    m_board->showNames(catalogue::LenormandNames, LayoutCards, palette().color(QPalette::WindowText));
-}
-
-void TForm1::ShowIsisLabels()
-{
-    const bool tarot = cbIsis->isChecked();
-    m_board->showNames(tarot ? catalogue::IsisTarotNames : catalogue::IsisNames, LayoutCards,
-                       tarot ? Blue : palette().color(QPalette::WindowText));
-}
-
-void TForm1::DrawKeywords()
-{
-    DrawnKeywords = layout::DrawKeywordNumbers(m_random);
-}
-
-void TForm1::ShowKeywordLabels()
-{
-    if (!RelabelAllowed)
-        return;
-    // A new draw for every position, so two positions of one card may show different keywords.
-    m_board->showTexts(
-        [this](int p) -> std::optional<QString> {
-            DrawKeywords();
-            const int card = LayoutCards[p];
-            if (card < 1 || card > catalogue::CardCount)
-                return std::nullopt;
-            return CatalogueText(catalogue::CardKeywords.at(card, DrawnKeywords[static_cast<size_t>(card - 1)]));
-        },
-        Blue);
-}
-
-void TForm1::SetCardCursors()
-{
-    m_board->setHintCursors(DeckIndexCopy >= 0 && catalogue::Decks[static_cast<size_t>(DeckIndexCopy)].hintTable);
+    m_reading->enterOwnNumber(number);
 }
 
 void TForm1::btTrefwoordClick()
@@ -365,22 +432,242 @@ void TForm1::btTrefwoordClick()
         m_services.showMessage(QStringLiteral("Alleen voor Lenormand kaartjes"));
         return;
     }
-    RelabelAllowed = true;
     ShowKeywordLabels();
-    RelabelAllowed = false;
+    // Keywords stay until the user chooses again: a count of an own number keeps them.
+    m_reading->setRelabelAllowed(false);
 }
 
 void TForm1::btResetClick()
 {
-    RelabelAllowed = true;
+    m_reading->setRelabelAllowed(true);
     if (deckOffers(&catalogue::Deck::hasKeywords))
         ShowCardNameLabels();
-    RelabelAllowed = false;
+    m_reading->setRelabelAllowed(false);
 }
 
 void TForm1::cbIsisClick()
 {
     ShowIsisLabels();
+}
+
+void TForm1::cbDriehoekClick()
+{
+    m_reading->setSixCardView(cbDriehoek->isChecked());
+}
+
+void TForm1::btPlusClick()
+{
+    ToggleCardView();
+}
+
+void TForm1::ToggleCardView()
+{
+    m_reading->setFourCardView(!m_reading->fourCardView());
+    cardBox(1)->setFocus();
+}
+
+// Texts and the window's picture on the clipboard
+
+void TForm1::copyText(exporting::TextView view)
+{
+    QGuiApplication::clipboard()->setText(LayoutText.text(view, deckOffers(&catalogue::Deck::numberedText)));
+}
+
+void TForm1::bt10xTxtClick()
+{
+    copyText(m_reading->sixCardView() ? exporting::TextView::Six : exporting::TextView::Ten);
+}
+
+void TForm1::btVierClick()
+{
+    copyText(exporting::TextView::Four);
+    m_reading->setFourCardView(true);
+}
+
+void TForm1::CopyWindowPicture()
+{
+    QWidget* const controls[] = {Shape1, Shape2, btPlus, cbDriehoek, btOpenen, btBewaren, bt10xTxt, btHelp, btMagicCard,
+                                 btRnd, Panel1, cbIsis, btTrefwoord, btReset, m_blossom->group(),
+                                 m_blossom->ownNumberEdit(), btBitmap, btSluit};
+    for (QWidget* w : controls)
+        w->hide();
+    // The window is rendered, not read from the screen, so a covering window cannot spoil the picture.
+    const bool six = m_reading->sixCardView();
+    const int trim = six ? SixCardTrim : 0;
+    const QRect area(0, PictureTop, width() - trim, height() - PictureTop - trim);
+    QGuiApplication::clipboard()->setImage(grab(area).toImage());
+
+    // Shown by the rules, not as they were before: a control left over from the previous deck goes.
+    for (QWidget* w : {Shape1, Shape2, static_cast<QWidget*>(btPlus)})
+        w->setVisible(!six);
+    for (QWidget* w : {static_cast<QWidget*>(cbDriehoek), static_cast<QWidget*>(btOpenen),
+                       static_cast<QWidget*>(btBewaren), static_cast<QWidget*>(bt10xTxt), static_cast<QWidget*>(btHelp),
+                       static_cast<QWidget*>(btMagicCard), static_cast<QWidget*>(btRnd)})
+        w->show();
+    const bool keywords = deckOffers(&catalogue::Deck::hasKeywords);
+    const bool tarotNames = deckOffers(&catalogue::Deck::hasTarotNames);
+    btTrefwoord->setVisible(keywords);
+    btReset->setVisible(keywords);
+    Panel1->setVisible(tarotNames);
+    cbIsis->setVisible(tarotNames);
+    for (QWidget* w : {static_cast<QWidget*>(m_blossom->group()), static_cast<QWidget*>(m_blossom->ownNumberEdit()),
+                       static_cast<QWidget*>(btBitmap), static_cast<QWidget*>(btSluit)})
+        w->show();
+    m_services.showMessage(QStringLiteral("Afbeelding is gekopieerd naar Klembord."));
+}
+
+void TForm1::btBitmapClick()
+{
+    CopyWindowPicture();
+}
+
+// Saving and the list
+
+void TForm1::btBewarenClick()
+{
+    if (m_reading->alreadySaved())
+        m_services.showMessage(QStringLiteral("   Legging is al Bewaard!"));
+    else
+        SaveLayout();
+}
+
+void TForm1::btBewr2Click()
+{
+    btBewarenClick();
+}
+
+void TForm1::SaveLayout()
+{
+    const int deck = deckIndex();
+    const QString proposed = saved::proposedRemark({label(1)->text(), label(2)->text(), label(3)->text()});
+    const std::optional<QString> typed = m_services.askText(QStringLiteral("Bewaren in VelomiraLijst.txt?"),
+                                                            QStringLiteral("Omschrijving: Max 80 tekens."), proposed);
+    if (typed && deck >= 0) {
+        // The date is read only now: the dialog may have stood open past midnight.
+        const QString line = saved::composeLayoutLine(m_services.now().date(), *typed, deck,
+                                                      {m_reading->card(1), m_reading->card(2), m_reading->card(3)});
+        // The history window reads the list anew when it shows, or at once
+        // when it is on show (saveEnded): the lines are not needed here.
+        const saved::ListOutcome outcome = m_services.listStore->save(line, saved::ListStore::Lines::NotWanted);
+        // A line in the list counts as saved even when its backup failed, so a
+        // second press does not put it there twice.
+        if (outcome->written)
+            m_reading->setAlreadySaved(true);
+        if (outcome.error())
+            m_services.showMessage(outcome.error()->message());
+        else if (!outcome->unstorable.isEmpty())
+            m_services.showMessage(saved::unstorableMessage(outcome->unstorable));
+    }
+    ComboBox4->setFocus();
+    emit saveEnded();
+}
+
+void TForm1::btOpenenClick()
+{
+    if (!QFileInfo::exists(m_services.listStore->files().listPath))
+        m_services.showMessage(QStringLiteral("Er zijn nog geen vragen bewaard!"));
+    else
+        emit historyRequested();
+}
+
+void TForm1::btLstClick()
+{
+    emit historyRequested();
+}
+
+void TForm1::ReturnFromHistory()
+{
+    activateWindow();
+    ComboBox4->setFocus();
+}
+
+// Keys, clicks and closing
+
+void TForm1::btSluitClick()
+{
+    close();
+}
+
+void TForm1::FormKeyDown(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Space)
+        emit magicCardRequested();
+    if (key.key() == Qt::Key_Plus && (key.modifiers() & Qt::KeypadModifier))
+        ToggleCardView();
+}
+
+bool TForm1::ComboBoxKeyDown(int n, const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_Left && key.key() != Qt::Key_Right)
+        return false;
+    const int next = key.key() == Qt::Key_Left ? (n + 2) % 4 + 1 : n % 4 + 1;
+    (next == 4 ? static_cast<QWidget*>(ComboBox4) : cardBox(next))->setFocus();
+    return true;
+}
+
+bool TForm1::popupKeyDown(const QWidget* target, const QKeyEvent& key)
+{
+    // Space acts as everywhere in the window, also while a box's list is dropped down.
+    if (key.key() != Qt::Key_Space)
+        return false;
+    for (int n = 1; n <= 4; ++n) {
+        CardComboBox* box = n == 4 ? ComboBox4 : cardBox(n);
+        if (box->view()->isVisible() && box->view()->window() == target->window()) {
+            box->hidePopup();
+            emit magicCardRequested();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TForm1::previewKey(const QWidget* target, const QKeyEvent& key)
+{
+    int box = 0;
+    for (const QWidget* w = target; w && w != this && box == 0; w = w->parentWidget()) {
+        for (int n = 1; n <= 4; ++n) {
+            if (w == (n == 4 ? static_cast<QWidget*>(ComboBox4) : cardBox(n)))
+                box = n;
+        }
+    }
+    FormKeyDown(key);
+    if (box == 0)
+        return false;
+    // The box would take the numpad plus as typed text and lose its card.
+    if (key.key() == Qt::Key_Plus && (key.modifiers() & Qt::KeypadModifier))
+        return true;
+    return ComboBoxKeyDown(box, key);
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event)
+{
+    // Labels pass their clicks on to the window; only the bare background counts.
+    if (!childAt(event->position().toPoint()))
+        FormClick();
+    QWidget::mousePressEvent(event);
+}
+
+void TForm1::FormClick()
+{
+    emit magicCardCloseRequested();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    // The other windows belong to this one and go with it, so the program ends.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow())
+            w->hide();
+    }
+    QWidget::closeEvent(event);
+}
+
+void TForm1::FormClose()
+{
+    // The backup lives for one run of the program, and only this copy's backup is its to remove.
+    if (auto error = m_services.listStore->removeOwnBackup())
+        m_services.showMessage(error->message());
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include "layout/count.h"
 #include "layout/draw.h"
 #include "ui/CardView.h"
+#include "ui/Reading.h"
 #include "ui/Services.h"
 
 #include <QDateTime>
@@ -16,7 +17,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -48,40 +48,18 @@ public:
     explicit TForm1(Services services, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The shared state of the layout, for the other windows.
-    const layout::PositionValues& layoutCards() const { return LayoutCards; }
-    const layout::PositionValues& magicTerms() const { return MagicTerms; }
-    int blossomNumber() const { return BlossomNumber; }
-    int ownNumber() const;
-    int deckOffset() const { return DeckOffset; }
-    int magicNumber() const { return MagicNumber; }
-    bool alreadySaved() const { return AlreadySaved; }
-    void setAlreadySaved(bool saved) { AlreadySaved = saved; }
-    bool relabelAllowed() const { return RelabelAllowed; }
-    void setRelabelAllowed(bool allowed) { RelabelAllowed = allowed; }
-    bool firstLayoutShown() const { return FirstLayoutShown; }
-    /// The deck box's item, -1 when it holds no valid item.
-    int deckIndex() const;
-    /// What the chosen deck offers (a trait of catalogue::Deck); nothing while no deck is chosen.
-    bool deckOffers(bool catalogue::Deck::*trait) const;
-    bool fourCardView() const { return FourCardView; }
-    /// The six texts of the last build; empty before the first complete count.
-    const exporting::LayoutTexts& layoutText() const { return LayoutText; }
+    /// The reading on show; a test or a benchmark drives the window through it as the handlers do.
+    Reading& reading() { return *m_reading; }
+    const Reading& reading() const { return *m_reading; }
 
     /// What the program's other windows share with this one: the same list store above all.
     const Services& services() const { return m_services; }
 
-    /// A line of the history window is being reopened: the captions become the card names.
-    void PrepareReopen();
-    /// Shows a saved layout as a reopening does: the three cards, then the deck; it
-    /// counts as saved.
+    /// Shows a saved layout, reopened from the list: its cards and deck in one
+    /// step, counted once; it counts as saved.
     void ShowSavedLayout(const saved::CardCode& code);
     /// The history window closed: this window takes the focus back, on the deck box.
     void ReturnFromHistory();
-    /// Shows the chosen deck: its captions, pictures and controls, counted anew
-    /// (also what the deck-switch benchmark measures).
-    void ApplyDeckChoice();
-
 
 signals:
     /// The Magic card changed: its picture (no source when missing) and its name.
@@ -100,7 +78,28 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    /// Asks for a remark and adds the layout to the list; only while AlreadySaved is clear.
+    /// Shows what changed in the reading.
+    void showReading(Reading::Changes what);
+    /// Shows the chosen deck: its controls, the card boxes' items and its cursors.
+    void ApplyDeckChoice();
+    /// Shows card n (1..3) in its box, picture and caption.
+    void ShowChosenCard(int n);
+    /// Shows the counted layout: the captions' names, positions 4..10, the Magic card and the texts.
+    void CountLayout();
+    void ComputeMagicCard();
+    void ShowCardNameLabels();
+    void ShowIsisLabels();
+    void ShowKeywordLabels();
+    void SetCardCursors();
+    void BuildLayoutTexts();
+    void showCardView();
+    void showSixCardView();
+    /// The deck on show, -1 before the first layout.
+    int deckIndex() const;
+    /// What the deck on show offers (a trait of catalogue::Deck); nothing before the first layout.
+    bool deckOffers(bool catalogue::Deck::*trait) const;
+
+    /// Asks for a remark and adds the layout to the list; only while it is not saved yet.
     void SaveLayout();
 
     /// The picture of card `cardNumber` of the current deck; reports a missing
@@ -108,17 +107,9 @@ private:
     CardView::PictureSource LoadCardPicture(int cardNumber);
     void showPicture(int p, int cardNumber);
 
-    void DrawCards();
+    void DrawCards(bool relabel);
     void ApplyCardChoice(int n);
-    void ShowChosenCard(int n);
-    void CountLayout();
-    void ComputeMagicCard();
     void ComputeBlossomNumber();
-    void ShowCardNameLabels();
-    void ShowIsisLabels();
-    void ShowKeywordLabels();
-    void SetCardCursors();
-    void BuildLayoutTexts();
     void ToggleCardView();
     void CopyWindowPicture();
 
@@ -152,9 +143,6 @@ private:
     void btBewr2Click();
     void btOpenenClick();
     void btLstClick();
-    void connectSavedLayouts();
-    /// Selects item `index` of box n (1..3 the cards, 4 the deck) without its change handler.
-    void selectBoxItem(int n, int index);
 
     void buildControls();
     void buildCardBoxes();
@@ -173,26 +161,18 @@ private:
     QLabel* label(int p) const;
 
     Services m_services;
+    Reading* m_reading;
     catalogue::DeckLists m_deckLists;
     layout::DrawGenerator m_random;
     bool m_firstShowDone = false;
     // One clock reading serves a whole handler, so its blossom number and its texts' date agree.
     std::optional<QDateTime> m_clockReading;
+    // The blossom choice follows the reading: its item changed from there is no user's choice.
+    bool m_showingReading = false;
 
-    // Shared state.
-    layout::PositionValues LayoutCards;
-    layout::PositionValues MagicTerms;
-    int BlossomNumber = 0;
-    bool AlreadySaved = false;
-    bool RelabelAllowed = false;
     bool FirstLayoutShown = false;
-    bool FourCardView = false;
-    std::array<int, 3> ChosenIndex{};
-    std::array<int, 3> LastValidIndex{};
+    // The deck box's item as the last deck choice left it, -1 for a text that names no deck.
     int DeckIndexCopy = -1;
-    int LastValidDeck = 0;
-    int DeckOffset = 0;
-    int MagicNumber = 0;
     QString MagicName;
     std::array<int, 36> DrawnKeywords{};
     exporting::LayoutTexts LayoutText;

@@ -58,7 +58,6 @@ TVerleden* Velomira36::history()
         m_history = new TVerleden(Form1->services(), Form1);
         QObject::connect(m_history, &TVerleden::analyseRequested, Form1,
                          [this] { analysis()->showAnalysis(m_history->listTotal()); });
-        QObject::connect(m_history, &TVerleden::reopenBegun, Form1, &TForm1::PrepareReopen);
         QObject::connect(m_history, &TVerleden::layoutReopened, Form1, &TForm1::ShowSavedLayout);
         QObject::connect(m_history, &TVerleden::closed, Form1, &TForm1::ReturnFromHistory);
     }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <iterator>
 #include <string_view>
@@ -211,6 +212,13 @@ void TForm1::connectControls()
     connect(btVier, &QPushButton::clicked, this, &TForm1::btVierClick);
     connect(btBitmap, &QPushButton::clicked, this, &TForm1::btBitmapClick);
     connect(btSluit, &QPushButton::clicked, this, &TForm1::btSluitClick);
-    connectSavedLayouts();
+    // A shortcut, not a key handler: it reaches the window whichever control has the focus
+    // (KeyPreview leaves Esc to a dropped-down list and to the Magic card window).
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TForm1::close);
+    connect(btBewaren, &QPushButton::clicked, this, &TForm1::btBewarenClick);
+    connect(btBewr2, &QPushButton::clicked, this, &TForm1::btBewr2Click);
+    connect(btOpenen, &QPushButton::clicked, this, &TForm1::btOpenenClick);
+    connect(btLst, &QPushButton::clicked, this, &TForm1::btLstClick);
 }
 } // namespace ui

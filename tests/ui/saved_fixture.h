@@ -112,7 +112,7 @@ struct SavedFixture {
     void showLayout(int deck, int a, int b, int c)
     {
         form()->ShowSavedLayout(saved::CardCode{deck, {a, b, c}});
-        form()->setAlreadySaved(false);
+        form()->reading().setAlreadySaved(false);
     }
     /// Picks item `index` of a box of the main window from its list, as the user does.
     void pickItem(const char* box, int index)

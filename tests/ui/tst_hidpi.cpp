@@ -59,7 +59,7 @@ private slots:
 
         catalogue::PictureDecoder decoder;
         for (int p : {1, 2, 3}) {
-            const int id = catalogue::imageId(2, form->layoutCards()[p]);
+            const int id = catalogue::imageId(2, form->reading().layoutCards()[p]);
             const QImage shown = form->findChild<QWidget*>(QStringLiteral("Image%1").arg(p))->grab().toImage();
             QCOMPARE(shown.size(), QSize(196, 288));
             const QImage drawn = shown.copy(2, 0, 192, 288);

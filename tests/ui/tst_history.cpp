@@ -61,7 +61,7 @@ private:
     QList<int> mainWindow() const
     {
         return {box(4)->currentIndex(), box(1)->currentIndex() + 1, box(2)->currentIndex() + 1, box(3)->currentIndex() + 1,
-                s->form()->layoutCards()[1], s->form()->layoutCards()[2], s->form()->layoutCards()[3]};
+                s->form()->reading().layoutCards()[1], s->form()->reading().layoutCards()[2], s->form()->reading().layoutCards()[3]};
     }
     void open(const QStringList& fileLines)
     {
@@ -229,13 +229,13 @@ private slots:
         QVERIFY(s->fx.messages.empty());
         if (reopened < 0) {
             QCOMPARE(mainWindow(), before);
-            QVERIFY(!s->form()->alreadySaved());
+            QVERIFY(!s->form()->reading().alreadySaved());
             QVERIFY(h()->reopenedLine().isEmpty());
             return;
         }
         QCOMPARE(mainWindow(), reopenedWindow[reopened]);
         QCOMPARE(h()->reopenedLine(), lines[reopened]);
-        QVERIFY(s->form()->alreadySaved());
+        QVERIFY(s->form()->reading().alreadySaved());
         QVERIFY(h()->isVisible());
         QCOMPARE(h()->focusWidget(), list());
     }
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(s->fx.messages, std::vector<QString>{saved::cardCodeMessage(saved::CardCodeError(error), line)});
         QVERIFY(s->fx.messages[0].contains(line));
         QCOMPARE(mainWindow(), before);
-        QVERIFY(!s->form()->alreadySaved());
+        QVERIFY(!s->form()->reading().alreadySaved());
         QVERIFY(h()->isVisible());
     }
 

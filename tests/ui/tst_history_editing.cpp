@@ -119,7 +119,7 @@ private:
     {
         QCOMPARE(h()->lines(), expected);
         QVERIFY(deckItem(All)->isChecked());
-        QVERIFY(!h()->searchMode());
+        QVERIFY(!h()->shown().searching());
         QCOMPARE(button("btOpZoek")->text(), QStringLiteral("Zoekop"));
         QVERIFY(h()->isEnabled());
     }
@@ -502,7 +502,7 @@ private slots:
         QCOMPARE(s->child<QLabel>(h(), "lbZoek")->text(), QStringLiteral("Zoekop: ") + text);
         QCOMPARE(h()->listTotal(), item == All ? total : lines.size());
         QVERIFY(deckItem(All)->isChecked());
-        QVERIFY(h()->searchMode());
+        QVERIFY(h()->shown().searching());
         QCOMPARE(button("btOpZoek")->text(), QStringLiteral("Reset"));
         for (const char* name : {"btWisSel", "btHerstel", "btBewerk", "btAnaliese"})
             QVERIFY2(!button(name)->isEnabled(), name);
@@ -551,7 +551,7 @@ private slots:
         button("btOpZoek")->click();
 
         QCOMPARE(h()->lines(), lines);
-        QCOMPARE(h()->searchMode(), searchMode);
+        QCOMPARE(h()->shown().searching(), searchMode);
         QCOMPARE(caption(), searchMode ? QStringLiteral(" ") : QStringLiteral("Totaal aantal vragen: 7"));
         QCOMPARE(button("btOpZoek")->text(), searchMode ? QStringLiteral("Reset") : QStringLiteral("Zoekop"));
         QVERIFY(s->fx.messages.empty());

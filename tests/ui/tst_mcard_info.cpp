@@ -60,12 +60,12 @@ private slots:
             QVERIFY(w->isWindow());
             QVERIFY(!w->isVisible());
         }
-        QVERIFY(program->Form1->firstLayoutShown());
+        QVERIFY(program->Form1->reading().complete());
         for (int p = 1; p <= 10; ++p)
-            QVERIFY(program->Form1->layoutCards()[p] >= 1);
+            QVERIFY(program->Form1->reading().layoutCards()[p] >= 1);
         // The hidden Magic card window holds the first count: its name at once, its
         // picture from when it shows (a count computes the card several times over).
-        const int magic = layout::ComputeMagicNumber(program->Form1->magicTerms(), false);
+        const int magic = layout::ComputeMagicNumber(program->Form1->reading().magicTerms(), false);
         QCOMPARE(magicLabel()->text(), QString::fromUtf8(catalogue::LenormandNames[magic].data()).left(
                                            static_cast<int>(catalogue::LenormandNames[magic].size())));
         QVERIFY(magicIcon()->pixmap().isNull());
@@ -152,7 +152,7 @@ private slots:
     {
         program->show();
         QTest::keyClick(program->Form1, Qt::Key_Plus, Qt::KeypadModifier);
-        QVERIFY(program->Form1->fourCardView());
+        QVERIFY(program->Form1->reading().fourCardView());
         QTest::mouseClick(program->Form1->findChild<QPushButton*>(QStringLiteral("btHelp1")), Qt::LeftButton);
         ui::THelpInf* help = program->help();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

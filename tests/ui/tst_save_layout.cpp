@@ -60,7 +60,7 @@ private slots:
         const QByteArray list = oldLine + "16.mrt.24 " + stored + " [0] 12 05 33\r\n";
         QCOMPARE(SavedFixture::bytes(s->listPath()), list);
         QCOMPARE(SavedFixture::bytes(s->backupPath()), list);
-        QVERIFY(s->form()->alreadySaved());
+        QVERIFY(s->form()->reading().alreadySaved());
         QVERIFY(s->fx.messages.empty());
         QVERIFY(!s->history()->isVisible());
         QCOMPARE(s->form()->focusWidget(), s->child<QComboBox>(s->form(), "ComboBox4"));
@@ -119,7 +119,7 @@ private slots:
 
         QCOMPARE(SavedFixture::bytes(s->listPath()), SavedFixture::fileOf(lines));
         QVERIFY(!QFileInfo::exists(s->backupPath()));
-        QVERIFY(!s->form()->alreadySaved());
+        QVERIFY(!s->form()->reading().alreadySaved());
         QCOMPARE(s->history()->lines(), lines);
         QVERIFY(s->history()->findChild<QGroupBox*>(QStringLiteral("RadioDecks"))->findChildren<QRadioButton*>().at(7)->isChecked());
         QCOMPARE(s->history()->findChild<QLabel*>(QStringLiteral("lbAantal"))->text(), QStringLiteral("Totaal aantal vragen: 2"));
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(s->fx.messages.size(), size_t(1));
         const QString message = s->fx.messages[0];
         QVERIFY2(message.startsWith(QStringLiteral("VelomiraLijst.txt: ")) && message.size() > 20, qPrintable(message));
-        QVERIFY(!s->form()->alreadySaved());
+        QVERIFY(!s->form()->reading().alreadySaved());
         QVERIFY(QFileInfo(s->listPath()).isDir());
         QVERIFY(!QFileInfo::exists(s->backupPath()));
         QCOMPARE(QDir(s->dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -165,7 +165,7 @@ private slots:
         // The program goes on: once the folder is out of the way, the same layout saves.
         QVERIFY(QDir(s->dir->path()).rmdir(QStringLiteral("VelomiraLijst.txt")));
         click("btBewaren");
-        QVERIFY(s->form()->alreadySaved());
+        QVERIFY(s->form()->reading().alreadySaved());
         QCOMPARE(SavedFixture::bytes(s->listPath()).count("\r\n"), 1);
     }
 

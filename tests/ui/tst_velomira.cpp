@@ -83,11 +83,11 @@ private:
     }
     void verifyCounted(int blossom)
     {
-        const auto& cards = form->layoutCards();
+        const auto& cards = form->reading().layoutCards();
         const layout::CountedLayout expected = layout::CountCards(cards[1], cards[2], cards[3], blossom);
         for (int p = 4; p <= 10; ++p)
             QCOMPARE(cards[p], expected.cards[p]);
-        QCOMPARE(form->magicTerms(), expected.terms);
+        QCOMPARE(form->reading().magicTerms(), expected.terms);
         QCOMPARE(child<QGroupBox>("RadioGroup2")->title(), QStringLiteral("Bloesem Get.: %1").arg(blossom));
     }
 
@@ -109,7 +109,7 @@ private slots:
     void beforeTheFirstShowingNothingIsDrawn()
     {
         for (int p = 1; p <= 10; ++p) {
-            QCOMPARE(form->layoutCards()[p], 0);
+            QCOMPARE(form->reading().layoutCards()[p], 0);
             QVERIFY(label(p)->text().isEmpty());
         }
         QCOMPARE(box(1)->currentText(), QStringLiteral("01) Ruiter"));
@@ -122,13 +122,13 @@ private slots:
     {
         fx.seed = 77; // draws 9, 18 and 7
         form->show();
-        const auto& cards = form->layoutCards();
+        const auto& cards = form->reading().layoutCards();
         QCOMPARE(cards[1], 9);
         QCOMPARE(cards[2], 18);
         QCOMPARE(cards[3], 7);
         verifyCounted(0);
-        QVERIFY(form->firstLayoutShown());
-        QVERIFY(!form->relabelAllowed()); // the start-up draw does not open relabelling
+        QVERIFY(form->reading().complete());
+        QVERIFY(!form->reading().relabelAllowed()); // the start-up draw does not open relabelling
         QCOMPARE(box(4)->currentIndex(), 0);
         for (int n = 1; n <= 3; ++n)
             QCOMPARE(box(n)->currentText(), Text(catalogue::LenormandNames[cards[n]]));
@@ -137,7 +137,7 @@ private slots:
             QCOMPARE(image(p)->picture().pixelColor(0, 0).red(), cards[p]);
         }
         QCOMPARE(child<QLabel>("lbmc")->text(),
-                 QStringLiteral("MC = ") + Text(catalogue::LenormandNames[layout::ComputeMagicNumber(form->magicTerms(), false)]));
+                 QStringLiteral("MC = ") + Text(catalogue::LenormandNames[layout::ComputeMagicNumber(form->reading().magicTerms(), false)]));
         QVERIFY(child<QWidget>("Shape1")->isVisible());
         QVERIFY(!child<QWidget>("btVier")->isVisible());
         QVERIFY(fx.messages.empty());
@@ -146,18 +146,18 @@ private slots:
     void rndDrawsThreeDifferentCardsFromItsSeed()
     {
         form->show();
-        form->setAlreadySaved(true);
+        form->reading().setAlreadySaved(true);
         QTest::mouseClick(blossomItem(1), Qt::LeftButton);
         struct Draw { std::uint64_t seed; int a, b, c; };
         for (const Draw& d : {Draw{5, 25, 2, 9}, Draw{6, 28, 21, 29}}) {
             fx.seed = d.seed;
             QTest::mouseClick(child<QPushButton>("btRnd"), Qt::LeftButton);
-            QCOMPARE(form->layoutCards()[1], d.a);
-            QCOMPARE(form->layoutCards()[2], d.b);
-            QCOMPARE(form->layoutCards()[3], d.c);
+            QCOMPARE(form->reading().layoutCards()[1], d.a);
+            QCOMPARE(form->reading().layoutCards()[2], d.b);
+            QCOMPARE(form->reading().layoutCards()[3], d.c);
         }
-        QVERIFY(form->relabelAllowed());
-        QVERIFY(!form->alreadySaved());
+        QVERIFY(form->reading().relabelAllowed());
+        QVERIFY(!form->reading().alreadySaved());
         QVERIFY(blossomItem(4)->isChecked());
         verifyCounted(0);
     }
@@ -185,17 +185,17 @@ private slots:
         QFETCH(bool, shown);
         form->show();
         type(2, QStringLiteral("20"));
-        QCOMPARE(form->layoutCards()[2], 20);
-        form->setAlreadySaved(true);
+        QCOMPARE(form->reading().layoutCards()[2], 20);
+        form->reading().setAlreadySaved(true);
         fx.loads.clear();
         type(2, typed);
         QCOMPARE(box(2)->currentIndex(), card - 1);
         QCOMPARE(box(2)->currentText(), text);
-        QCOMPARE(form->layoutCards()[2], card);
+        QCOMPARE(form->reading().layoutCards()[2], card);
         QCOMPARE(label(2)->text(), text);
         QCOMPARE(image(2)->picture().pixelColor(0, 0).red(), card);
         QCOMPARE(!fx.loads.empty(), shown); // a rejected text shows nothing anew
-        QVERIFY(!form->alreadySaved());    // ... but still clears the saved mark
+        QVERIFY(!form->reading().alreadySaved());    // ... but still clears the saved mark
         QCOMPARE(box(2)->count(), 36); // typed text never becomes an item
         verifyCounted(0);
     }
@@ -205,7 +205,7 @@ private slots:
         form->show();
         type(1, QStringLiteral("07"));
         QTest::keyClick(box(1), Qt::Key_Down);
-        QCOMPARE(form->layoutCards()[1], 8);
+        QCOMPARE(form->reading().layoutCards()[1], 8);
         QCOMPARE(label(1)->text(), QStringLiteral("08) Lijkkist"));
         verifyCounted(0);
     }
@@ -233,14 +233,14 @@ private slots:
         form->show();
         chooseCards(5, 12, 30);
         chooseDeck(startDeck);
-        form->setAlreadySaved(true);
+        form->reading().setAlreadySaved(true);
         fx.loads.clear();
         type(4, typed);
         QCOMPARE(box(4)->currentIndex(), deck);
         QCOMPARE(box(4)->currentText(), Text(catalogue::Decks[static_cast<size_t>(deck)].name));
-        QCOMPARE(form->deckOffset(), deck * 36);
+        QCOMPARE(form->reading().deckOffset(), deck * 36);
         QCOMPARE(int(image(1)->cursor().shape()), cursor);
-        QVERIFY(!form->alreadySaved());
+        QVERIFY(!form->reading().alreadySaved());
         // Every keystroke is a change that shows the layout anew: at most three counts of nine pictures each.
         QVERIFY2(fx.loads.size() >= size_t(typed.size()) && fx.loads.size() <= size_t(27 * typed.size()),
                  qPrintable(QString::number(fx.loads.size())));
@@ -251,15 +251,15 @@ private slots:
     {
         form->show();
         chooseCards(5, 12, 30);
-        const layout::PositionValues before = form->layoutCards();
-        form->setAlreadySaved(true);
+        const layout::PositionValues before = form->reading().layoutCards();
+        form->reading().setAlreadySaved(true);
         fx.loads.clear();
         box(1)->setCurrentIndex(20);
         box(4)->setCurrentIndex(3);
         QVERIFY(fx.loads.empty());
-        QCOMPARE(form->layoutCards(), before);
-        QCOMPARE(form->deckOffset(), 0);
-        QVERIFY(form->alreadySaved());
+        QCOMPARE(form->reading().layoutCards(), before);
+        QCOMPARE(form->reading().deckOffset(), 0);
+        QVERIFY(form->reading().alreadySaved());
         QCOMPARE(label(1)->text(), QStringLiteral("05) Boom"));
     }
 
@@ -267,16 +267,16 @@ private slots:
     {
         form->show();
         chooseCards(5, 12, 30);
-        form->setRelabelAllowed(false);
+        form->reading().setRelabelAllowed(false);
         blossomItem(1)->setChecked(true); // "Jaarkaart": year number 8 in 2024
-        QCOMPARE(form->blossomNumber(), 8);
-        QVERIFY(form->relabelAllowed());
+        QCOMPARE(form->reading().blossomNumber(), 8);
+        QVERIFY(form->reading().relabelAllowed());
         verifyCounted(8);
         fx.now = QDateTime(QDate(2025, 1, 1), QTime(0, 0)); // would give 9
         fx.loads.clear();
         blossomItem(1)->setChecked(true);
         QVERIFY(fx.loads.empty());
-        QCOMPARE(form->blossomNumber(), 8);
+        QCOMPARE(form->reading().blossomNumber(), 8);
     }
 
     void checkBoxSetByTheProgramRunsItsClick()
@@ -298,12 +298,12 @@ private slots:
         form->show();
         chooseCards(5, 12, 30);
         QTest::mouseClick(blossomItem(0), Qt::LeftButton); // "Toekomst" at 15 March 2024 14:45 gives 31
-        QCOMPARE(form->blossomNumber(), 31);
-        QCOMPARE(form->layoutCards()[4], 6);
+        QCOMPARE(form->reading().blossomNumber(), 31);
+        QCOMPARE(form->reading().layoutCards()[4], 6);
         verifyCounted(31);
         type(2, QStringLiteral("13"));
         QVERIFY(blossomItem(4)->isChecked());
-        QCOMPARE(form->blossomNumber(), 0);
+        QCOMPARE(form->reading().blossomNumber(), 0);
         verifyCounted(0);
     }
 
@@ -313,7 +313,7 @@ private slots:
         fx.clockReads = 0;
         QTest::mouseClick(blossomItem(3), Qt::LeftButton);
         QCOMPARE(fx.clockReads, 1);
-        QCOMPARE(form->blossomNumber(), 8 + 3 + 15);
+        QCOMPARE(form->reading().blossomNumber(), 8 + 3 + 15);
     }
 
     void deckSwitchKeepsTheCardsAndTheBlossomChoice()
@@ -324,11 +324,11 @@ private slots:
         fx.loads.clear();
         chooseDeck(2);
         QCOMPARE(box(1)->currentText(), QStringLiteral("05) Ogen"));
-        QCOMPARE(form->layoutCards()[1], 5);
-        QCOMPARE(form->layoutCards()[2], 12);
-        QCOMPARE(form->layoutCards()[3], 30);
+        QCOMPARE(form->reading().layoutCards()[1], 5);
+        QCOMPARE(form->reading().layoutCards()[2], 12);
+        QCOMPARE(form->reading().layoutCards()[3], 30);
         QVERIFY(blossomItem(1)->isChecked());
-        QCOMPARE(form->blossomNumber(), 8);
+        QCOMPARE(form->reading().blossomNumber(), 8);
         verifyCounted(8);
         for (int id : fx.loads)
             QVERIFY2(id > 72 && id <= 108, qPrintable(QString::number(id)));
@@ -337,7 +337,7 @@ private slots:
         QVERIFY(!child<QCheckBox>("cbIsis")->isChecked());
         QVERIFY(child<QWidget>("Panel1")->isVisible());
         QCOMPARE(child<QLabel>("lbmc")->text(),
-                 QStringLiteral("MC = ") + Text(catalogue::IsisNames[layout::ComputeMagicNumber(form->magicTerms(), false)]));
+                 QStringLiteral("MC = ") + Text(catalogue::IsisNames[layout::ComputeMagicNumber(form->reading().magicTerms(), false)]));
     }
 
     void magicCardFollowsTheLayout_data()
@@ -365,7 +365,7 @@ private slots:
                     signalled = name;
                 });
         type(3, QStringLiteral("30")); // the same card again: a full count
-        QCOMPARE(form->magicNumber(), 10);
+        QCOMPARE(form->reading().magicNumber(), 10);
         QCOMPARE(child<QLabel>("lbmc")->text(), caption);
         QCOMPARE(QStringLiteral("MC = ") + signalled, caption);
         QCOMPARE(picture.pixelColor(0, 0).red(), deck * 36 + 10);
@@ -397,7 +397,7 @@ private slots:
         QCOMPARE(image(1)->toolTip(), hint);
         const catalogue::Deck& d = catalogue::Decks[static_cast<size_t>(deck)];
         for (int p = 4; p <= 10; ++p) {
-            const int card = form->layoutCards()[p];
+            const int card = form->reading().layoutCards()[p];
             QCOMPARE(label(p)->text(), Text((*d.captionTable)[card]));
             QCOMPARE(image(p)->toolTip(), d.hintTable ? Text((*d.hintTable)[card]) : QString());
         }
@@ -435,10 +435,10 @@ private slots:
         chooseCards(7, 7, 20);
         QTest::mouseClick(blossomItem(5), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>("btTrefwoord"), Qt::LeftButton);
-        QVERIFY(!form->relabelAllowed());
+        QVERIFY(!form->reading().relabelAllowed());
         QStringList keywords;
         for (int p = 1; p <= 10; ++p) {
-            const int card = form->layoutCards()[p];
+            const int card = form->reading().layoutCards()[p];
             QStringList allowed;
             for (int k = 1; k <= catalogue::KeywordCount; ++k)
                 allowed << Text(catalogue::CardKeywords.at(card, k));
@@ -447,17 +447,17 @@ private slots:
             keywords << label(p)->text();
         }
         QTest::keyClicks(edGetal(), QStringLiteral("7")); // "Getal:" is selected already
-        QCOMPARE(form->blossomNumber(), 7);
+        QCOMPARE(form->reading().blossomNumber(), 7);
         for (int p = 1; p <= 3; ++p)
             QCOMPARE(label(p)->text(), keywords[p - 1]);
         for (int p = 4; p <= 10; ++p)
-            QCOMPARE(label(p)->text(), Text(catalogue::LenormandNames[form->layoutCards()[p]]));
+            QCOMPARE(label(p)->text(), Text(catalogue::LenormandNames[form->reading().layoutCards()[p]]));
         for (int p = 1; p <= 10; ++p)
             QCOMPARE(LabelColour(label(p)), ui::Blue);
         // Another blossom item opens relabelling: names in the normal colour everywhere.
         QTest::mouseClick(blossomItem(1), Qt::LeftButton);
         for (int p = 1; p <= 10; ++p) {
-            QCOMPARE(label(p)->text(), Text(catalogue::LenormandNames[form->layoutCards()[p]]));
+            QCOMPARE(label(p)->text(), Text(catalogue::LenormandNames[form->reading().layoutCards()[p]]));
             QCOMPARE(LabelColour(label(p)), form->palette().color(QPalette::WindowText));
         }
     }
@@ -468,9 +468,9 @@ private slots:
         chooseCards(1, 2, 3);
         QTest::mouseClick(child<QPushButton>("btTrefwoord"), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>("btReset"), Qt::LeftButton);
-        QVERIFY(!form->relabelAllowed());
+        QVERIFY(!form->reading().relabelAllowed());
         for (int p = 1; p <= 10; ++p) {
-            QCOMPARE(label(p)->text(), Text(catalogue::LenormandNames[form->layoutCards()[p]]));
+            QCOMPARE(label(p)->text(), Text(catalogue::LenormandNames[form->reading().layoutCards()[p]]));
             QCOMPARE(LabelColour(label(p)), form->palette().color(QPalette::WindowText));
         }
     }
@@ -497,7 +497,7 @@ private slots:
         type(1, QStringLiteral("04"));
         QVERIFY(!child<QCheckBox>("cbIsis")->isChecked());
         for (int p = 1; p <= 10; ++p) {
-            QCOMPARE(label(p)->text(), Text(catalogue::IsisNames[form->layoutCards()[p]]));
+            QCOMPARE(label(p)->text(), Text(catalogue::IsisNames[form->reading().layoutCards()[p]]));
             QCOMPARE(LabelColour(label(p)), form->palette().color(QPalette::WindowText));
         }
     }
@@ -509,18 +509,18 @@ private slots:
         QTest::mouseClick(edGetal(), Qt::LeftButton); // shows "0": emptied, "Getal:" with 0
         QVERIFY(edGetal()->text().isEmpty());
         QVERIFY(blossomItem(5)->isChecked());
-        QCOMPARE(form->blossomNumber(), 0);
+        QCOMPARE(form->reading().blossomNumber(), 0);
         QTest::mouseClick(blossomItem(0), Qt::LeftButton);
         QTest::keyClicks(edGetal(), QStringLiteral("7"));
         QVERIFY(blossomItem(5)->isChecked());
-        QCOMPARE(form->blossomNumber(), 7);
+        QCOMPARE(form->reading().blossomNumber(), 7);
         verifyCounted(7);
         QTest::keyClick(edGetal(), Qt::Key_Backspace); // an empty field keeps the number
-        QCOMPARE(form->ownNumber(), 7);
-        QCOMPARE(form->blossomNumber(), 7);
+        QCOMPARE(form->reading().ownNumber(), 7);
+        QCOMPARE(form->reading().blossomNumber(), 7);
         QTest::keyClicks(edGetal(), QStringLiteral("0079x-"));
         QCOMPARE(edGetal()->text(), QStringLiteral("007"));
-        QCOMPARE(form->ownNumber(), 7);
+        QCOMPARE(form->reading().ownNumber(), 7);
         QTest::mouseClick(edGetal(), Qt::LeftButton); // not 0: the click changes nothing
         QCOMPARE(edGetal()->text(), QStringLiteral("007"));
     }
@@ -542,7 +542,7 @@ private slots:
         edGetal()->selectAll();
         QTest::keyClicks(edGetal(), QStringLiteral("12"));
         QTest::mouseClick(blossomItem(1), Qt::LeftButton);
-        const layout::PositionValues before = form->layoutCards();
+        const layout::PositionValues before = form->reading().layoutCards();
         fx.loads.clear();
         fx.messages.clear();
         QApplication::clipboard()->setText(pasted);
@@ -552,10 +552,10 @@ private slots:
         QVERIFY(fx.messages.front().contains(pasted));
         QVERIFY(fx.messages.front().contains(QStringLiteral("0 tot en met 999")));
         QCOMPARE(edGetal()->text(), QStringLiteral("12"));
-        QCOMPARE(form->ownNumber(), 12);
+        QCOMPARE(form->reading().ownNumber(), 12);
         QVERIFY(blossomItem(1)->isChecked());
-        QCOMPARE(form->blossomNumber(), 8);
-        QCOMPARE(form->layoutCards(), before);
+        QCOMPARE(form->reading().blossomNumber(), 8);
+        QCOMPARE(form->reading().layoutCards(), before);
         QVERIFY(fx.loads.empty());
     }
 
@@ -565,7 +565,7 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("999"));
         edGetal()->selectAll();
         QTest::keyClick(edGetal(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form->blossomNumber(), 999);
+        QCOMPARE(form->reading().blossomNumber(), 999);
         verifyCounted(999);
     }
 
@@ -593,7 +593,7 @@ private slots:
         QVERIFY2(probes >= 10 && probes <= 38, qPrintable(QString::number(probes)));
         QVERIFY2(fx.loads.size() <= 10 + 4, qPrintable(QString::number(fx.loads.size())));
         for (int p = 1; p <= 10; ++p)
-            QCOMPARE(image(p)->picture().pixelColor(0, 0).red(), form->layoutCards()[p]);
+            QCOMPARE(image(p)->picture().pixelColor(0, 0).red(), form->reading().layoutCards()[p]);
     }
 
     void picturesDecodedBesideTheWindowShowTheLayout()
@@ -614,11 +614,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTRY_VERIFY(*decodedAside > 0);
         for (int p = 1; p <= 10; ++p)
-            QCOMPARE(image(p)->picture().pixelColor(0, 0).red(), form->layoutCards()[p]);
+            QCOMPARE(image(p)->picture().pixelColor(0, 0).red(), form->reading().layoutCards()[p]);
         type(1, QStringLiteral("20"));
         QCoreApplication::processEvents();
         for (int p = 1; p <= 10; ++p)
-            QCOMPARE(image(p)->picture().pixelColor(0, 0).red(), form->layoutCards()[p]);
+            QCOMPARE(image(p)->picture().pixelColor(0, 0).red(), form->reading().layoutCards()[p]);
     }
 
     void deferredPicturesMissingOrUndecodable_data()

@@ -84,7 +84,7 @@ private:
         type(2, QStringLiteral("12"));
         type(3, QStringLiteral("30"));
         for (int p = 1; p <= 10; ++p)
-            QCOMPARE(form->layoutCards()[p], ExampleCards[p]);
+            QCOMPARE(form->reading().layoutCards()[p], ExampleCards[p]);
     }
     void chooseDeck(int deck) { type(4, Text(catalogue::Decks[static_cast<size_t>(deck)].name)); }
     void showForm()
@@ -179,9 +179,9 @@ private slots:
                 press(Qt::Key_Plus, Qt::KeypadModifier);
             else
                 button("btPlus")->click();
-            QVERIFY(form->fourCardView());
+            QVERIFY(form->reading().fourCardView());
             button("btVier")->click();
-            QVERIFY(form->fourCardView());
+            QVERIFY(form->reading().fourCardView());
             QCOMPARE(form->height(), 192);
         } else {
             button("bt10xTxt")->click();
@@ -193,7 +193,8 @@ private slots:
     {
         showForm();
         chooseExample();
-        const QString names = form->layoutText().text(exporting::TextView::Ten, false);
+        button("bt10xTxt")->click();
+        const QString names = clipboardText();
         button("btTrefwoord")->click();
         const QString keyword = child<QLabel>(QStringLiteral("Label1"))->text();
         QVERIFY(keyword != Text(catalogue::LenormandNames[5]));
@@ -204,7 +205,7 @@ private slots:
         driehoek()->click();
         button("bt10xTxt")->click();
         QVERIFY(clipboardText().contains(QStringLiteral("\r") + keyword + QStringLiteral(" + ")));
-        QCOMPARE(form->layoutCards()[1], 5); // no count ran: a count would have put the names back
+        QCOMPARE(form->reading().layoutCards()[1], 5); // no count ran: a count would have put the names back
     }
 
     void sizeSwitch_data()
@@ -224,7 +225,7 @@ private slots:
         button("bt10xTxt")->setFocus();
         for (int round = 0; round < 2; ++round) {
             byKey ? press(Qt::Key_Plus, Qt::KeypadModifier) : plus->click();
-            QVERIFY(form->fourCardView());
+            QVERIFY(form->reading().fourCardView());
             QCOMPARE(form->height(), 192);
             QCOMPARE(form->width(), 464);
             QCOMPARE(plus->text(), QStringLiteral("10K"));
@@ -234,7 +235,7 @@ private slots:
             QVERIFY(box(1)->hasFocus());
 
             byKey ? press(Qt::Key_Plus, Qt::KeypadModifier) : plus->click();
-            QVERIFY(!form->fourCardView());
+            QVERIFY(!form->reading().fourCardView());
             // Without a window manager's frame the whole asked-for height fits in the outer limit.
             QCOMPARE(form->height(), 694);
             QCOMPARE(plus->text(), QStringLiteral("4 K"));
@@ -244,7 +245,7 @@ private slots:
             QVERIFY(box(1)->hasFocus());
         }
         for (int p = 1; p <= 10; ++p)
-            QCOMPARE(form->layoutCards()[p], ExampleCards[p]);
+            QCOMPARE(form->reading().layoutCards()[p], ExampleCards[p]);
     }
 
     void sixCardViewFollowsWithoutACount()
@@ -261,14 +262,15 @@ private slots:
         QCOMPARE(magic.size(), 1);
         QCOMPARE(magic.at(0).at(1).toString(), QStringLiteral("21) Berg"));
         QCOMPARE(fx.loads, std::vector<int>{21}); // only the Magic card's picture: no count
-        QVERIFY(!form->layoutText().text(exporting::TextView::Six, false).contains(Text(catalogue::LenormandNames[34])));
+        button("bt10xTxt")->click(); // the six-card text now
+        QVERIFY(!clipboardText().contains(Text(catalogue::LenormandNames[34])));
 
         driehoek()->click();
         for (const char* name : SwitchedControls)
             QVERIFY2(child(QLatin1String(name))->isVisible(), name);
         QCOMPARE(lbmc()->text(), QStringLiteral("MC = 10) Zeisen"));
         for (int p = 1; p <= 10; ++p)
-            QCOMPARE(form->layoutCards()[p], ExampleCards[p]);
+            QCOMPARE(form->reading().layoutCards()[p], ExampleCards[p]);
     }
 
     void theTwoSwitchesAreIndependent()
@@ -277,20 +279,20 @@ private slots:
         chooseExample();
         driehoek()->click();
         press(Qt::Key_Plus, Qt::KeypadModifier);
-        QVERIFY(form->fourCardView());
+        QVERIFY(form->reading().fourCardView());
         QVERIFY(driehoek()->isChecked());
         QVERIFY(button("btPlus")->isHidden());
         QVERIFY(child(QStringLiteral("Image4"))->isHidden());
         QVERIFY(child(QStringLiteral("Image3"))->isVisible());
         // The six-card switch lies outside the small window but may still change; the size stays.
         driehoek()->click();
-        QVERIFY(form->fourCardView());
+        QVERIFY(form->reading().fourCardView());
         QCOMPARE(form->height(), 192);
         QVERIFY(button("btPlus")->isVisible());
         QCOMPARE(button("btPlus")->text(), QStringLiteral("10K"));
         driehoek()->click();
         press(Qt::Key_Plus, Qt::KeypadModifier);
-        QVERIFY(!form->fourCardView());
+        QVERIFY(!form->reading().fourCardView());
         QVERIFY(driehoek()->isChecked());
         QVERIFY(child(QStringLiteral("Image10"))->isHidden());
     }
@@ -325,12 +327,12 @@ private slots:
 
         target->setFocus();
         press(Qt::Key_Plus, Qt::KeypadModifier);
-        QVERIFY(form->fourCardView());
+        QVERIFY(form->reading().fourCardView());
         QCOMPARE(box(2)->currentText(), boxText);
         QCOMPARE(box(4)->currentText(), deckText);
         QCOMPARE(child<QLineEdit>(QStringLiteral("edGetal"))->text(), own);
         for (int p = 1; p <= 10; ++p)
-            QCOMPARE(form->layoutCards()[p], ExampleCards[p]);
+            QCOMPARE(form->reading().layoutCards()[p], ExampleCards[p]);
 
         // Space also shows the Magic card window in the four-card view.
         press(Qt::Key_Space);
@@ -340,6 +342,43 @@ private slots:
         target->setFocus();
         press(Qt::Key_Escape);
         QVERIFY(!form->isVisible());
+    }
+
+    // Typed fast, a key comes down while a card number is still held: no release between the presses.
+    void keysReachTheWindowWhileAnotherKeyIsHeld_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("key still held, then Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("key still held, then Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("key still held, then numpad plus") << int(Qt::Key_Plus) << int(Qt::KeypadModifier);
+        QTest::newRow("key still held, then right") << int(Qt::Key_Right) << int(Qt::NoModifier);
+    }
+
+    void keysReachTheWindowWhileAnotherKeyIsHeld()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        showForm();
+        box(1)->setFocus();
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyPress(target, Qt::Key_0);
+        QTest::keyPress(target, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+        switch (key) {
+        case Qt::Key_Escape:
+            QVERIFY(!form->isVisible());
+            break;
+        case Qt::Key_Space:
+            QVERIFY(program->AboutBox->isVisible());
+            break;
+        case Qt::Key_Plus:
+            QVERIFY(button("btVier")->isVisible());
+            QCOMPARE(box(1)->currentText(), QStringLiteral("01) Ruiter"));
+            break;
+        default:
+            QVERIFY(box(2)->hasFocus());
+        }
+        QTest::keyRelease(target, Qt::Key_0);
     }
 
     void spaceIsPassedOnToTheFocusedButton()
@@ -452,7 +491,7 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("05"));
         QCOMPARE(box(1)->currentIndex(), 4);
         QCOMPARE(box(1)->currentText(), QStringLiteral("05) Boom"));
-        QCOMPARE(form->layoutCards()[1], 5);
+        QCOMPARE(form->reading().layoutCards()[1], 5);
     }
 
     // The blossom group is one tab stop after the deck box, and Tab goes to its chosen item.
@@ -513,6 +552,17 @@ private slots:
         QTRY_VERIFY(!box(n)->view()->isVisible());
         QVERIFY(program->AboutBox->isVisible());
         QCOMPARE(box(n)->currentIndex(), before);
+    }
+
+    // Esc with a list dropped down closes only the list.
+    void escapeWithAListDroppedDown()
+    {
+        showForm();
+        box(2)->showPopup();
+        QVERIFY(box(2)->view()->isVisible());
+        QTest::keyClick(box(2)->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!box(2)->view()->isVisible());
+        QVERIFY(form->isVisible());
     }
 
     // A screen reader names each picture by its position and the caption under it.

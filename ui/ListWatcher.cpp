@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/ListWatcher.h"
+
+#include "saved/list_file.h"
+
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+#include <utility>
+
+namespace ui {
+
+ListWatcher::ListWatcher(saved::ListStore& store, std::function<Readiness()> readiness, QObject* parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_readiness(std::move(readiness))
+    , m_loaded{saved::ListStamp::of(false, {}), std::nullopt}
+    , m_watcher(new QFileSystemWatcher(this))
+    , m_settle(new QTimer(this))
+{
+    // The folder tells of a file replaced by a rename, the file itself of a change in place.
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(150); // a save is a burst of events
+    const auto schedule = [this] {
+        if (!m_settle->isActive())
+            m_settle->start();
+    };
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, schedule);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, schedule);
+    connect(m_settle, &QTimer::timeout, this, &ListWatcher::check);
+    arm();
+}
+
+QString ListWatcher::listPath() const
+{
+    return m_store.files().listPath;
+}
+
+void ListWatcher::arm()
+{
+    // A file replaced by a rename is no longer watched; its successor is added anew.
+    const QString list = listPath();
+    const QString folder = QFileInfo(saved::resolvedPath(list)).absolutePath();
+    if (!m_watcher->directories().contains(folder) && QFileInfo(folder).isDir())
+        m_watcher->addPath(folder);
+    if (!m_watcher->files().contains(list) && QFileInfo(list).isFile())
+        m_watcher->addPath(list);
+}
+
+void ListWatcher::check()
+{
+    arm();
+    switch (m_readiness()) {
+    case Readiness::NotWanted:
+        return;
+    case Readiness::Busy:
+        m_settle->start();
+        return;
+    case Readiness::Ready:
+        break;
+    }
+    if (saved::fileIdentity(listPath()) == m_loaded.identity)
+        return;
+    const saved::ListOutcome fresh = m_store.load();
+    if (!fresh.ok())
+        return;
+    if (fresh->stamp == m_loaded.stamp) {
+        m_loaded.identity = fresh->identity; // touched, not changed
+        return;
+    }
+    emit changedOutside(*fresh);
+}
+
+} // namespace ui
