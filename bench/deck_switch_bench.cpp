@@ -6,7 +6,6 @@
 #include "ui/Velomira36.h"
 
 #include <QApplication>
-#include <QComboBox>
 
 #include <turbojpeg.h>
 
@@ -26,8 +25,7 @@ constexpr int SwitchDecks[2] = {1, 0};
 // they are next painted, which is the same work, so it is taken here.
 void SwitchDeck(int deck)
 {
-    program->Form1->findChild<QComboBox*>(QStringLiteral("ComboBox4"))->setCurrentIndex(deck);
-    program->Form1->ApplyDeckChoice();
+    program->Form1->reading().chooseDeck(deck); // what choosing it in the deck box does
     for (int p = 1; p <= 10; ++p)
         benchmark::DoNotOptimize(program->Form1->findChild<ui::CardView*>(QStringLiteral("Image%1").arg(p))->picture());
 }

@@ -30,8 +30,13 @@ CardComboBox::CardComboBox(QWidget* parent)
 void CardComboBox::replaceItems(const QStringList& items)
 {
     const QSignalBlocker blocker(this);
-    clear();
-    addItems(items);
+    // Two decks share their card list: a switch between them, or a reopened
+    // line of the same deck, keeps the items and only clears the choice.
+    if (items != m_items) {
+        clear();
+        addItems(items);
+        m_items = items;
+    }
     setCurrentIndex(-1);
 }
 

@@ -33,6 +33,7 @@ private:
     void startNewPrefixIfWhole(const QKeyEvent& key);
 
     QString m_lastTyped;
+    QStringList m_items; // as last replaced
 };
 
 } // namespace ui
