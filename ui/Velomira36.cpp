@@ -2,6 +2,7 @@
 #include "ui/Velomira36.h"
 
 #include "ui/Analyse.h"
+#include "ui/FontConfigWarmUp.h"
 #include "ui/History.h"
 #include "ui/Info.h"
 #include "ui/MCard.h"
@@ -33,6 +34,19 @@ void PrepareApplication()
     QApplication::setWindowIcon(icon);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     LoadFonts();
+}
+
+int RunProgram(int& argc, char** argv, const std::function<void(Velomira36&)>& beforeShow)
+{
+    FontConfigWarmUp fonts;
+    QApplication app(argc, argv);
+    fonts.wait();
+    PrepareApplication();
+    Velomira36 program;
+    if (beforeShow)
+        beforeShow(program);
+    program.show();
+    return QApplication::exec();
 }
 
 Velomira36::Velomira36(Services services)

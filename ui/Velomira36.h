@@ -3,6 +3,8 @@
 
 #include "ui/Velomira.h"
 
+#include <functional>
+
 namespace ui {
 
 class TAboutBox;
@@ -13,6 +15,13 @@ class TAnalyseBox;
 /// The application-wide settings the program starts with: its name, menu entry,
 /// window icon, style and fonts.
 void PrepareApplication();
+
+class Velomira36;
+
+/// Starts the program: the toolkit, the application-wide settings and the
+/// windows, the main window shown; returns when the program ends. `beforeShow`
+/// sees the program just before its main window first shows.
+int RunProgram(int& argc, char** argv, const std::function<void(Velomira36&)>& beforeShow = {});
 
 /// The program: its five windows, wired together.
 class Velomira36 {

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CommandLine.h"
-#include "ui/FontConfigWarmUp.h"
 #include "ui/Velomira36.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 #include <csignal>
@@ -27,11 +25,5 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
-    ui::FontConfigWarmUp fonts;
-    QApplication app(argc, argv);
-    fonts.wait();
-    ui::PrepareApplication();
-    ui::Velomira36 program;
-    program.show();
-    return app.exec();
+    return ui::RunProgram(argc, argv);
 }
