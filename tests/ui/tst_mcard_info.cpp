@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_fixture.h"
 
-#include "layout/count.h"
 #include "ui/Analyse.h"
 #include "ui/History.h"
 #include "ui/Info.h"
@@ -60,17 +59,16 @@ private slots:
             QVERIFY(w->isWindow());
             QVERIFY(!w->isVisible());
         }
-        QVERIFY(program->Form1->reading().complete());
+        // Seed 1 draws 1, 13 and 33: the layout 1 13 33 11 14 10 8 24 18 6, Magic card 30.
+        const int expected[10] = {1, 13, 33, 11, 14, 10, 8, 24, 18, 6};
         for (int p = 1; p <= 10; ++p)
-            QVERIFY(program->Form1->reading().layoutCards()[p] >= 1);
+            QCOMPARE(program->Form1->reading().layoutCards()[p], expected[p - 1]);
         // The hidden Magic card window holds the first count: its name at once, its
-        // picture from when it shows (a count computes the card several times over).
-        const int magic = layout::ComputeMagicNumber(program->Form1->reading().magicTerms(), false);
-        QCOMPARE(magicLabel()->text(), QString::fromUtf8(catalogue::LenormandNames[magic].data()).left(
-                                           static_cast<int>(catalogue::LenormandNames[magic].size())));
+        // picture from when it shows.
+        QCOMPARE(magicLabel()->text(), QStringLiteral("30) Lelie"));
         QVERIFY(magicIcon()->pixmap().isNull());
         program->AboutBox->showWindow();
-        QCOMPARE(magicIcon()->pixmap().toImage().pixelColor(0, 0).red(), magic);
+        QCOMPARE(magicIcon()->pixmap().toImage().pixelColor(0, 0).red(), 30);
     }
 
     void magicCardWindowOpensOnceAndHidesOnEscape()

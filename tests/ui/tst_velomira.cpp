@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_fixture.h"
 
-#include "layout/count.h"
-#include "layout/draw.h"
+#include "saved/reading_rules.h"
 #include "ui/CardView.h"
 #include "ui/Theme.h"
 
@@ -23,6 +22,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <memory>
 
@@ -34,6 +35,33 @@ QString Text(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// Layouts worked out once, as the draw tests hold theirs: the three chosen
+// cards and the blossom number give all ten cards and the Magic card of the
+// ten-card view.
+struct KnownLayout {
+    int a, b, c, blossom;
+    std::array<int, 10> cards;
+    int magic;
+};
+const KnownLayout KnownLayouts[] = {
+    {1, 1, 33, 0, {1, 1, 33, 35, 2, 34, 32, 36, 30, 30}, 18},
+    {1, 5, 33, 0, {1, 5, 33, 3, 6, 2, 36, 8, 2, 10}, 34},
+    {1, 12, 33, 0, {1, 12, 33, 10, 13, 9, 7, 22, 16, 2}, 17},
+    {1, 13, 33, 0, {1, 13, 33, 11, 14, 10, 8, 24, 18, 6}, 30},
+    {1, 13, 33, 999, {1, 13, 33, 2, 5, 1, 26, 33, 18, 6}, 30},
+    {1, 20, 33, 0, {1, 20, 33, 18, 21, 17, 15, 2, 32, 34}, 13},
+    {1, 30, 33, 0, {1, 30, 33, 28, 31, 27, 25, 22, 16, 2}, 35},
+    {5, 12, 30, 0, {5, 12, 30, 11, 17, 6, 5, 23, 11, 34}, 10},
+    {5, 12, 30, 7, {5, 12, 30, 18, 24, 13, 19, 8, 3, 18}, 6},
+    {5, 12, 30, 8, {5, 12, 30, 19, 25, 14, 21, 11, 7, 26}, 26},
+    {5, 12, 30, 31, {5, 12, 30, 6, 12, 1, 31, 8, 27, 30}, 18},
+    {5, 13, 30, 0, {5, 13, 30, 12, 18, 7, 6, 25, 13, 2}, 23},
+    {5, 13, 33, 0, {5, 13, 33, 15, 18, 10, 12, 28, 22, 14}, 26},
+    {8, 13, 33, 0, {8, 13, 33, 18, 21, 10, 15, 31, 25, 20}, 14},
+    {9, 18, 7, 0, {9, 18, 7, 34, 27, 25, 5, 16, 30, 10}, 1},
+    {28, 21, 29, 0, {28, 21, 29, 6, 13, 14, 35, 27, 13, 4}, 10},
+};
 
 QColor LabelColour(const QLabel* label)
 {
@@ -84,10 +112,14 @@ private:
     void verifyCounted(int blossom)
     {
         const auto& cards = form->reading().layoutCards();
-        const layout::CountedLayout expected = layout::CountCards(cards[1], cards[2], cards[3], blossom);
-        for (int p = 4; p <= 10; ++p)
-            QCOMPARE(cards[p], expected.cards[p]);
-        QCOMPARE(form->reading().magicTerms(), expected.terms);
+        const auto known = std::find_if(std::begin(KnownLayouts), std::end(KnownLayouts), [&](const KnownLayout& k) {
+            return k.a == cards[1] && k.b == cards[2] && k.c == cards[3] && k.blossom == blossom;
+        });
+        QVERIFY2(known != std::end(KnownLayouts), qPrintable(QStringLiteral("no known layout %1 %2 %3 + %4")
+                                                                  .arg(cards[1]).arg(cards[2]).arg(cards[3]).arg(blossom)));
+        for (int p = 1; p <= 10; ++p)
+            QCOMPARE(cards[p], known->cards[static_cast<size_t>(p - 1)]);
+        QCOMPARE(form->reading().magicNumber(), known->magic);
         QCOMPARE(child<QGroupBox>("RadioGroup2")->title(), QStringLiteral("Bloesem Get.: %1").arg(blossom));
     }
 
@@ -136,8 +168,7 @@ private slots:
             QCOMPARE(label(p)->text(), Text(catalogue::LenormandNames[cards[p]]));
             QCOMPARE(image(p)->picture().pixelColor(0, 0).red(), cards[p]);
         }
-        QCOMPARE(child<QLabel>("lbmc")->text(),
-                 QStringLiteral("MC = ") + Text(catalogue::LenormandNames[layout::ComputeMagicNumber(form->reading().magicTerms(), false)]));
+        QCOMPARE(child<QLabel>("lbmc")->text(), QStringLiteral("MC = 01) Ruiter"));
         QVERIFY(child<QWidget>("Shape1")->isVisible());
         QVERIFY(!child<QWidget>("btVier")->isVisible());
         QVERIFY(fx.messages.empty());
@@ -160,6 +191,42 @@ private slots:
         QVERIFY(!form->reading().alreadySaved());
         QVERIFY(blossomItem(4)->isChecked());
         verifyCounted(0);
+    }
+
+    // A draw and a reopened line each set the whole reading in one step: one
+    // change, one count, each of the ten pictures and the Magic card loaded once.
+    void aDrawOrAReopenedLineCountsOnce_data()
+    {
+        QTest::addColumn<bool>("reopen");
+        QTest::addColumn<int>("deck");
+        QTest::newRow("Rnd") << false << 0;
+        QTest::newRow("reopened line of another deck") << true << 2;
+    }
+
+    void aDrawOrAReopenedLineCountsOnce()
+    {
+        QFETCH(bool, reopen);
+        QFETCH(int, deck);
+        form->show();
+        QTest::mouseClick(blossomItem(1), Qt::LeftButton);
+        std::vector<ui::Reading::Changes> changes;
+        connect(&form->reading(), &ui::Reading::changed, this, [&](ui::Reading::Changes what) { changes.push_back(what); });
+        fx.loads.clear();
+        fx.clockReads = 0;
+        fx.seed = 6; // draws 28, 21 and 29
+        if (reopen)
+            form->ShowSavedLayout(saved::CardCode{deck, {28, 21, 29}});
+        else
+            QTest::mouseClick(child<QPushButton>("btRnd"), Qt::LeftButton);
+        QCOMPARE(changes.size(), size_t(1));
+        QCOMPARE(fx.loads.size(), size_t(11));
+        QCOMPARE(fx.clockReads, 1); // the date of the texts
+        QCOMPARE(form->reading().deck(), deck);
+        QCOMPARE(form->reading().alreadySaved(), reopen);
+        QVERIFY(blossomItem(4)->isChecked());
+        verifyCounted(0);
+        for (int p = 1; p <= 10; ++p)
+            QCOMPARE(label(p)->text(), Text((*catalogue::Decks[static_cast<size_t>(deck)].captionTable)[form->reading().layoutCards()[p]]));
     }
 
     void typingIntoACardBox_data()
@@ -336,8 +403,7 @@ private slots:
         QVERIFY(child<QWidget>("cbIsis")->isVisible());
         QVERIFY(!child<QCheckBox>("cbIsis")->isChecked());
         QVERIFY(child<QWidget>("Panel1")->isVisible());
-        QCOMPARE(child<QLabel>("lbmc")->text(),
-                 QStringLiteral("MC = ") + Text(catalogue::IsisNames[layout::ComputeMagicNumber(form->reading().magicTerms(), false)]));
+        QCOMPARE(child<QLabel>("lbmc")->text(), QStringLiteral("MC = ") + Text(catalogue::IsisNames[26]));
     }
 
     void magicCardFollowsTheLayout_data()
