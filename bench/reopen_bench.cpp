@@ -53,8 +53,8 @@ struct Setup {
         ui::Services services = ui::DefaultServices();
         services.showMessage = [](const QString& text) { qFatal("message: %s", qPrintable(text)); };
         services.listStore = ui::ListStoreIn(dir.path());
-        // Decoded as the views are painted, on this thread, so the step's time holds the decoding.
-        services.loadsOnAnyThread = false;
+        // As the program runs: the pictures decode on Qt's thread pool once the step's handler is
+        // done, and the paint waits for them, so the step's time holds the decoding.
         program = std::make_unique<ui::Velomira36>(services);
         program->show();
         // A window the platform has not exposed yet paints nothing.
