@@ -32,7 +32,7 @@ void CardView::setPicture(PictureSource source, Decoding decoding)
     m_decoding = {};
     m_pending = std::move(source);
     m_decodeAhead = decoding == Decoding::Ahead && m_pending;
-    // Started only after the handler is done: a count replaces most pictures several times over.
+    // Started only after the handler is done: a picture replaced within it is never decoded.
     if (m_decodeAhead && !m_decodeAheadPosted) {
         m_decodeAheadPosted = true;
         QMetaObject::invokeMethod(this, &CardView::decodeAhead, Qt::QueuedConnection);

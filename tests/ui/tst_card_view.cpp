@@ -68,7 +68,7 @@ private slots:
 
         Sources sources;
         CardView view;
-        // As a count does: the picture replaced several times within one handler.
+        // The picture replaced several times within one handler.
         for (int red : {10, 20, 30})
             view.setPicture(sources.picture(red), decoding);
         if (eventsBeforeAsked) {
