@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reading without a window: each change counts once and says what changed.
+#include "ui/Reading.h"
+
+#include <QtTest>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+using ui::Reading;
+
+Q_DECLARE_METATYPE(std::function<void(ui::Reading&)>)
+
+namespace {
+
+using Step = std::function<void(Reading&)>;
+using Cards = std::array<int, 10>;
+
+// 15 March 2024, 14:45: "Jaarkaart" gives 8.
+const layout::ClockReading Clock{2024, 3, 15, 14, 45};
+
+// The layout 5 12 30 with "Jaarkaart" chosen, saved, and relabelling closed, as after keywords.
+void prepare(Reading& reading)
+{
+    reading.setLayout({5, 12, 30}, 0, false, false);
+    reading.chooseBlossom(layout::BlossomRule::YearCard, Clock, 0);
+    reading.setAlreadySaved(true);
+    reading.setRelabelAllowed(false);
+}
+
+} // namespace
+
+class TestReading : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachChangeCountsOnceAndSaysWhatChanged_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<unsigned>("changed");
+        QTest::addColumn<Cards>("cards");
+        QTest::addColumn<int>("magic");
+        QTest::addColumn<int>("deck");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("relabel");
+        const unsigned allCards = unsigned(Reading::Card1 | Reading::Card2 | Reading::Card3);
+        QTest::newRow("card: blossom back to none")
+            << Step([](Reading& r) { r.chooseCard(2, 13); }) << unsigned(Reading::Card2 | Reading::Blossom)
+            << Cards{5, 13, 30, 12, 18, 7, 6, 25, 13, 2} << 23 << 0 << false << true;
+        QTest::newRow("deck: the same cards")
+            << Step([](Reading& r) { r.chooseDeck(3); }) << unsigned(allCards | Reading::Deck)
+            << Cards{5, 12, 30, 19, 25, 14, 21, 11, 7, 26} << 26 << 3 << false << true;
+        QTest::newRow("no deck: the last one stays")
+            << Step([](Reading& r) { r.chooseDeck(-1); }) << unsigned(allCards | Reading::Deck)
+            << Cards{5, 12, 30, 19, 25, 14, 21, 11, 7, 26} << 26 << 0 << false << true;
+        QTest::newRow("own number: relabelling stays closed")
+            << Step([](Reading& r) { r.enterOwnNumber(7); }) << unsigned(Reading::Blossom)
+            << Cards{5, 12, 30, 18, 24, 13, 19, 8, 3, 18} << 6 << 0 << true << false;
+        QTest::newRow("reopened line: saved, counted from blossom 0")
+            << Step([](Reading& r) { r.setLayout({28, 21, 29}, 2, true, true); })
+            << unsigned(allCards | Reading::Deck | Reading::Blossom)
+            << Cards{28, 21, 29, 6, 13, 14, 35, 27, 13, 4} << 10 << 2 << true << true;
+        QTest::newRow("six-card view: only the Magic card")
+            << Step([](Reading& r) { r.setSixCardView(true); }) << unsigned(Reading::SixCards)
+            << Cards{5, 12, 30, 19, 25, 14, 21, 11, 7, 26} << 25 << 0 << true << false;
+    }
+
+    void eachChangeCountsOnceAndSaysWhatChanged()
+    {
+        QFETCH(Step, step);
+        QFETCH(unsigned, changed);
+        QFETCH(Cards, cards);
+        QFETCH(int, magic);
+        QFETCH(int, deck);
+        QFETCH(bool, saved);
+        QFETCH(bool, relabel);
+        Reading reading;
+        prepare(reading);
+        std::vector<Reading::Changes> signalled;
+        connect(&reading, &Reading::changed, this, [&](Reading::Changes what) { signalled.push_back(what); });
+        step(reading);
+        QCOMPARE(signalled.size(), size_t(1));
+        QCOMPARE(unsigned(signalled.front()), changed);
+        for (int p = 1; p <= 10; ++p)
+            QCOMPARE(reading.layoutCards()[p], cards[static_cast<size_t>(p - 1)]);
+        QCOMPARE(reading.magicNumber(), magic);
+        QCOMPARE(reading.deck(), deck);
+        QCOMPARE(reading.deckOffset(), deck * 36);
+        QCOMPARE(reading.alreadySaved(), saved);
+        QCOMPARE(reading.relabelAllowed(), relabel);
+    }
+
+    void aViewSwitchToTheSameViewSaysNothing()
+    {
+        Reading reading;
+        prepare(reading);
+        int signalled = 0;
+        connect(&reading, &Reading::changed, this, [&] { ++signalled; });
+        reading.setFourCardView(true);
+        reading.setFourCardView(true);
+        reading.setSixCardView(false);
+        QCOMPARE(signalled, 1);
+        QVERIFY(reading.fourCardView());
+    }
+
+    void nothingIsCountedUntilAllThreeCardsAreChosen()
+    {
+        Reading reading;
+        QVERIFY(!reading.complete());
+        QCOMPARE(reading.deck(), -1);
+        reading.chooseCard(1, 5);
+        QVERIFY(!reading.complete());
+        QCOMPARE(reading.layoutCards()[4], 0);
+        QCOMPARE(reading.magicNumber(), 0);
+    }
+};
+
+QTEST_MAIN(TestReading)
+#include "tst_reading.moc"
