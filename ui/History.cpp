@@ -3,6 +3,7 @@
 
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
+#include "ui/CopiesPanel.h"
 #include "ui/ListLinesModel.h"
 #include "ui/Placement.h"
 #include "ui/Theme.h"
@@ -221,6 +222,8 @@ void TVerleden::buildControls()
     buildDeckItems();
     buildList();
     buildButtons();
+    m_copies = new CopiesPanel(m_services, this, size());
+    connect(m_copies, &CopiesPanel::merged, this, &TVerleden::OpenHistory);
 }
 
 QPushButton* TVerleden::makeButton(const char* name, const QString& caption, const QString& hint, int x, int y, int width,

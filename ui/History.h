@@ -28,6 +28,7 @@ class QPushButton;
 
 namespace ui {
 
+class CopiesPanel;
 class ListLinesModel;
 
 /// Asks OK or Cancel; true for OK.
@@ -162,6 +163,7 @@ private:
     QPushButton* btOpZoek = nullptr;
     QPushButton* btAnaliese = nullptr;
     QPushButton* btTerug = nullptr;
+    CopiesPanel* m_copies = nullptr;
 };
 
 } // namespace ui

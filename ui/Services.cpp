@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <chrono>
 #include <limits>
@@ -58,6 +59,14 @@ Services DefaultServices()
     services.showMessage = [](const QString& text) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velomira36"), text, QMessageBox::Ok);
         box.exec();
+    };
+    services.choose = [](const QString& text, const QString& first, const QString& second) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Velomira36"), text);
+        QPushButton* yes = box.addButton(first, QMessageBox::AcceptRole);
+        box.setEscapeButton(box.addButton(second, QMessageBox::RejectRole));
+        box.setDefaultButton(yes);
+        box.exec();
+        return box.clickedButton() == yes;
     };
     services.now = [] { return QDateTime::currentDateTime(); };
     // Nanoseconds, so two quick clicks on "Rnd" still seed differently.
