@@ -3,6 +3,7 @@
 
 #include "saved/list_file.h"
 #include "saved/messages.h"
+#include "ui/Placement.h"
 #include "ui/Theme.h"
 
 #include <QEvent>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <utility>
@@ -47,7 +49,7 @@ CopiesPanel::CopiesPanel(Services services, QWidget* window, QSize baseSize)
     m_lines->setFocusPolicy(Qt::StrongFocus);
     m_lines->setAccessibleName(QStringLiteral("Leggingen die niet in de lijst staan"));
     m_caption->setBuddy(m_lines);
-    m_merge = new QPushButton(QStringLiteral("&Samenvoegen"), this);
+    m_merge = new QPushButton(QStringLiteral("Samen&voegen"), this);
     PlaceControl(m_merge, "btSamenvoegen", 9, 123, 90, 22);
     m_merge->setToolTip(QStringLiteral("Voeg deze leggingen toe aan de lijst; het bestand blijft bewaard"));
     m_merge->setAccessibleName(QStringLiteral("Samenvoegen"));
@@ -95,8 +97,12 @@ void CopiesPanel::refresh()
         m_lines->addItems(first.missing);
     }
     const QSize size = offering ? m_baseSize + QSize(0, PanelHeight) : m_baseSize;
-    if (m_window->size() != size)
+    if (m_window->size() != size) {
         m_window->setFixedSize(size);
+        // Grown downwards, the window may now reach below a small screen: the panel must be seen.
+        if (const QScreen* screen = m_window->screen())
+            m_window->setGeometry(KeepOnScreen(m_window->geometry(), screen->availableGeometry()));
+    }
     setVisible(offering);
 }
 

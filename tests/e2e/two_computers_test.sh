@@ -3,6 +3,7 @@
 # syncs, unison keeps the losing list as a conflict copy beside the winner, and
 # the program offers that copy's reading back and merges it with one click.
 source "$(dirname "$0")/lib.sh"
+PROGRAM=$(realpath "$PROGRAM") # started from the folders below
 command -v unison >/dev/null || fail "unison is not installed"
 start_xvfb
 
@@ -20,7 +21,8 @@ start_in() {
   (cd "$1" && exec "$PROGRAM") >"$WORKDIR/program.log" 2>&1 &
   APP_PID=$!
   WINDOW=""
-  wait_for sh -c "xdotool search --name '^36 Velomirajes vs 18\.0$' >/dev/null 2>&1" || fail "no main window"
+  WAIT_TRIES=150 wait_for sh -c "xdotool search --name '^36 Velomirajes vs 18\.0$' >/dev/null 2>&1" ||
+    fail "no main window: $(cat "$WORKDIR/program.log")"
   WINDOW=$(xdotool search --name '^36 Velomirajes vs 18\.0$' | head -n 1)
   wait_for sh -c "xwininfo -id '$WINDOW' 2>/dev/null | grep -q 'IsViewable'" || fail "the main window never showed"
 }
@@ -56,7 +58,7 @@ touch -d '-5 seconds' "$WORKDIR/laptop/VelomiraLijst.txt" # the pc saved later, 
 save_reading pc "van de pc"
 sync_folders
 
-copy=$(cd "$WORKDIR" && ls -d laptop/*conflict* pc/*conflict* 2>/dev/null | head -n 1)
+copy=$(cd "$WORKDIR" && find laptop pc -name '*conflict*' | head -n 1)
 [ -n "$copy" ] || fail "unison made no conflict copy: $(ls "$WORKDIR/laptop" "$WORKDIR/pc"; cat "$WORKDIR/unison.log")"
 folder="$WORKDIR/$(dirname "$copy")"
 grep -q '(van de laptop)' "$folder/VelomiraLijst.txt" && grep -q '(van de pc)' "$folder/VelomiraLijst.txt" &&
@@ -73,7 +75,7 @@ xdotool key Escape
 xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
 xdotool key alt+o
 focus_window '^VelomiraLijst\.txt$'
-xdotool key alt+s
+xdotool key alt+v # "Samen&voegen"
 wait_for sh -c "grep -q '(van de laptop)' '$folder/VelomiraLijst.txt' && grep -q '(van de pc)' '$folder/VelomiraLijst.txt'" ||
   fail "the merged list lacks a reading: $(cat -A "$folder/VelomiraLijst.txt")"
 [ "$(grep -c . "$folder/VelomiraLijst.txt")" = 3 ] || fail "the merged list: $(cat -A "$folder/VelomiraLijst.txt")"

@@ -124,6 +124,12 @@ private slots:
         QCOMPARE(merge->accessibleName(), QStringLiteral("Samenvoegen"));
         QCOMPARE(merge->focusPolicy(), Qt::StrongFocus);
 
+        // Its key is its own in the window: a key two buttons share only moves the focus.
+        QCOMPARE(merge->shortcut(), QKeySequence(Qt::ALT | Qt::Key_V));
+        for (const QAbstractButton* other : history()->findChildren<QAbstractButton*>()) {
+            if (other != merge)
+                QVERIFY2(other->shortcut() != merge->shortcut(), qPrintable(other->objectName()));
+        }
         merge->click();
         QCOMPARE(read(path("VelomiraLijst.txt")), crlf({a, b, c, d}));
         QCOMPARE(read(path("VelomiraLijst.bak")), crlf({a, c}));
