@@ -315,33 +315,35 @@ QString OfferedCopy::fileName() const
 
 QList<OfferedCopy> ListStore::copiesToOffer() const
 {
+    // The sync tool put its copies beside the file it synced, which a link may lead to.
+    const QFileInfo real(resolvedPath(m_files.listPath));
+    const QDir folder(real.absolutePath());
+    QStringList candidates;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (isConflictCopyName(real.fileName(), name))
+            candidates.append(folder.filePath(name));
+    }
+    const Result<QByteArray> backup = readListBytes(m_files.backupPath);
+    if (backup.found() && !backup.error() && (!m_ownBackup || ListStamp::of(true, *backup) != *m_ownBackup))
+        candidates.append(m_files.backupPath);
     QList<OfferedCopy> out;
+    if (candidates.isEmpty())
+        return out; // the usual case: the list need not be read
     const Result<QByteArray> list = readListBytes(m_files.listPath);
     if (list.error())
         return out;
     const ListLines lines = ListLines::fromFileBytes(*list);
-    const auto offer = [&](const QString& path) {
+    for (const QString& path : candidates) {
         const Result<QByteArray> copy = readListBytes(path);
         if (!copy.found() || copy.error())
-            return;
+            continue;
         const ListLines copyLines = ListLines::fromFileBytes(*copy);
         OfferedCopy offered{path, {}};
         for (qsizetype row : missingRows(lines, copyLines))
             offered.missing.append(copyLines.at(row));
         if (!offered.missing.isEmpty())
             out.append(offered);
-    };
-    // The sync tool put its copies beside the file it synced, which a link may lead to.
-    const QFileInfo real(resolvedPath(m_files.listPath));
-    const QString listName = real.fileName();
-    QStringList names = QDir(real.absolutePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString& name : names) {
-        if (isConflictCopyName(listName, name))
-            offer(QDir(real.absolutePath()).filePath(name));
     }
-    const Result<QByteArray> backup = readListBytes(m_files.backupPath);
-    if (backup.found() && !backup.error() && (!m_ownBackup || ListStamp::of(true, *backup) != *m_ownBackup))
-        offer(m_files.backupPath);
     return out;
 }
 
