@@ -3,6 +3,7 @@
 
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
+#include "ui/Keys.h"
 #include "ui/ListLinesModel.h"
 #include "ui/Placement.h"
 #include "ui/Theme.h"
@@ -221,6 +222,7 @@ void TVerleden::buildControls()
     buildDeckItems();
     buildList();
     buildButtons();
+    AssignHistoryKeys(*this);
 }
 
 QPushButton* TVerleden::makeButton(const char* name, const QString& caption, const QString& hint, int x, int y, int width,

@@ -2,6 +2,7 @@
 # A screen reader follows a layout: through AT-SPI, on a private D-Bus session,
 # the ten card pictures are named by their positions and captions, as the layout
 # text has them, and so are the Magic card, the blossom group and the own number.
+# Every control of the three windows that takes the focus has a name of its own.
 if [ -z "${VELOMIRA_PRIVATE_BUS:-}" ]; then
   VELOMIRA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
 fi
@@ -34,4 +35,19 @@ xdotool key space
 wait_for sh -c "xdotool search --onlyvisible --name '^Magic Card$' >/dev/null" || fail "no Magic card window"
 copy_layout
 more=$(/usr/bin/python3 "$(dirname "$0")/accessible_names.py" "$WORKDIR/layout.txt" magic) || exit 1
-echo "$((passed + more)) passed, 0 failed"
+passed=$((passed + more))
+
+# The controls of each window, opened by their keys.
+controls() {
+  /usr/bin/python3 "$(dirname "$0")/accessible_names.py" --controls "$1" || exit 1
+}
+passed=$((passed + $(controls '36 Velomirajes vs 18.0')))
+xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+xdotool key alt+o
+wait_for sh -c "xdotool search --onlyvisible --name '^VelomiraLijst.txt$' >/dev/null" || fail "no list window"
+passed=$((passed + $(controls 'VelomiraLijst.txt')))
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^VelomiraLijst.txt$' | head -n 1)" 2>/dev/null || true
+xdotool key alt+a
+wait_for sh -c "xdotool search --onlyvisible --name '^Analyse$' >/dev/null" || fail "no analysis window"
+passed=$((passed + $(controls 'Analyse')))
+echo "$passed passed, 0 failed"
