@@ -50,20 +50,24 @@ def check_controls(app, title):
         fail(f"no window {title!r} showing")
     seen = {}
 
-    def spoken_name(node):
-        # As Orca says it: the label it is labelled by (a radio item's group; a
-        # combo box, whose name on Linux is its current text), then its name.
+    def spoken_name(node, role):
+        # As Orca says it: the label it is labelled by (a radio item's group),
+        # then its name. A combo box on Linux has its current text for a name,
+        # which tells nothing of what it is for: it must have a label.
         parts = []
         for relation in node.getRelationSet():
             if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getNTargets():
                 parts.append(relation.getTarget(0).name.strip())
+        if role == "combo box":
+            return parts[0] if parts else ""
         if node.name.strip() and node.name.strip() not in parts:
             parts.append(node.name.strip())
         return " ".join(parts)
 
     def walk(node, inside_combo):
         try:
-            role, name, state = node.getRoleName(), spoken_name(node), node.getState()
+            role, state = node.getRoleName(), node.getState()
+            name = spoken_name(node, role)
         except Exception:
             return
         showing = state.contains(pyatspi.STATE_SHOWING)

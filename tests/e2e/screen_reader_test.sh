@@ -39,15 +39,25 @@ passed=$((passed + more))
 
 # The controls of each window, opened by their keys.
 controls() {
-  /usr/bin/python3 "$(dirname "$0")/accessible_names.py" --controls "$1" || exit 1
+  local n
+  n=$(/usr/bin/python3 "$(dirname "$0")/accessible_names.py" --controls "$1") || exit 1
+  passed=$((passed + n))
 }
-passed=$((passed + $(controls '36 Velomirajes vs 18.0')))
+window_named() {
+  wait_for sh -c "xdotool search --onlyvisible --name '$1' >/dev/null" || fail "no window '$1'"
+  xdotool search --onlyvisible --name "$1" | head -n 1
+}
+controls '36 Velomirajes vs 18.0'
+# Closed, so the main window is the active one again and its keys work.
+xdotool windowfocus --sync "$(window_named '^Magic Card$')" 2>/dev/null || true
+xdotool key Escape
+wait_for sh -c "! xdotool search --onlyvisible --name '^Magic Card$' >/dev/null" || fail "the Magic card window stayed"
 xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+printf '01.jan.24 (een vraag) [0] 01 02 03\r\n' >"$WORKDIR/VelomiraLijst.txt" # without one, "Open Lijst" only says so
 xdotool key alt+o
-wait_for sh -c "xdotool search --onlyvisible --name '^VelomiraLijst.txt$' >/dev/null" || fail "no list window"
-passed=$((passed + $(controls 'VelomiraLijst.txt')))
-xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^VelomiraLijst.txt$' | head -n 1)" 2>/dev/null || true
+xdotool windowfocus --sync "$(window_named '^VelomiraLijst.txt$')" 2>/dev/null || true
+controls 'VelomiraLijst.txt'
 xdotool key alt+a
-wait_for sh -c "xdotool search --onlyvisible --name '^Analyse$' >/dev/null" || fail "no analysis window"
-passed=$((passed + $(controls 'Analyse')))
+window_named '^Analyse$' >/dev/null
+controls 'Analyse'
 echo "$passed passed, 0 failed"
