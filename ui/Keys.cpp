@@ -21,7 +21,7 @@ struct ControlKey {
 
 struct ControlName {
     const char* control;
-    const char* name;              // nullptr: the caption names it
+    const char* name;                  // nullptr: the caption names it
     const char* description = nullptr; // nullptr: the hint describes it
 };
 
@@ -70,8 +70,8 @@ constexpr ControlName HistoryNames[] = {
 constexpr ControlKey AnalysisKeys[] = {
     {"btKoppie", Qt::ALT | Qt::Key_K},
     {"btFilter", Qt::ALT | Qt::Key_F},
-    {"btLess", Qt::ALT | Qt::Key_V},  // vorig jaar
-    {"btMore", Qt::ALT | Qt::Key_N},  // volgend jaar
+    {"btLess", Qt::ALT | Qt::Key_V}, // the year before: "vorig"
+    {"btMore", Qt::ALT | Qt::Key_N}, // the year after: N, as "volgend" shares the V
     {"OKButton", Qt::Key_Escape},    // Enter, its default, stays
 };
 
