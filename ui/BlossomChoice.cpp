@@ -5,8 +5,8 @@
 #include "ui/Theme.h"
 
 #include <QButtonGroup>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
