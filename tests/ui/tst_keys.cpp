@@ -262,7 +262,7 @@ private slots:
     }
 
     // Every control that can take the focus tells a screen reader what it is,
-    // and no two of a window sound alike.
+    // and no two of a window sound alike; its hint is its description.
     void focusableControlsHaveDistinctNames_data()
     {
         QTest::addColumn<QString>("window");
@@ -287,6 +287,10 @@ private slots:
             QVERIFY2(!names.contains(name), qPrintable(name + QStringLiteral(" names two controls")));
             QVERIFY2(accessible->role() != QAccessible::NoRole && accessible->role() != QAccessible::Client,
                      qPrintable(name));
+            // The hint, without the key the binding already tells, describes it.
+            const QString hint = c->toolTip().section(u'\n', 0, 0);
+            if (!hint.isEmpty() && !hint.startsWith(QLatin1String("Sneltoets: ")))
+                QCOMPARE(accessible->text(QAccessible::Description), hint);
             names.insert(name);
             ++checked;
         }
