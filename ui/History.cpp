@@ -4,6 +4,7 @@
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
 #include "ui/CopiesPanel.h"
+#include "ui/Keys.h"
 #include "ui/ListLinesModel.h"
 #include "ui/Placement.h"
 #include "ui/Theme.h"
@@ -224,6 +225,7 @@ void TVerleden::buildControls()
     buildButtons();
     m_copies = new CopiesPanel(m_services, this, size());
     connect(m_copies, &CopiesPanel::merged, this, &TVerleden::OpenHistory);
+    AssignHistoryKeys(*this);
 }
 
 QPushButton* TVerleden::makeButton(const char* name, const QString& caption, const QString& hint, int x, int y, int width,

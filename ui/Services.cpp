@@ -25,8 +25,11 @@ std::optional<QString> AskText(const QString& caption, const QString& prompt, co
     dialog.setInputMode(QInputDialog::TextInput);
     // A line edit holds 32 767 characters unless told otherwise, and would
     // cut a longer remark the user did not even touch.
-    if (auto* edit = dialog.findChild<QLineEdit*>())
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(std::numeric_limits<int>::max());
+        // The prompt alone ("Tekst: ") would not tell a screen reader what the field is for.
+        edit->setAccessibleName(caption);
+    }
     dialog.setTextValue(text);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

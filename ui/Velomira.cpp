@@ -9,6 +9,7 @@
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
 #include "ui/KeyPreview.h"
+#include "ui/Keys.h"
 #include "ui/Theme.h"
 
 #include <QCheckBox>
@@ -45,6 +46,7 @@ TForm1::TForm1(Services services, QWidget* parent)
 {
     Q_ASSERT(m_services.listStore);
     buildControls();
+    AssignMainWindowKeys(*this);
     FormCreate();
     new KeyPreview(
         this, [this](QWidget* target, const QKeyEvent& key) { return previewKey(target, key); },
