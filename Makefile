@@ -13,8 +13,11 @@ deps:
 # Configured once; after that the build itself reruns CMake when a CMakeLists.txt changes.
 configure: deps $(BUILD)/build.ninja
 
+# The team's builds stop at a warning; a packager's build (see package) does not.
+TEAM_FLAGS = -DVELOMIRA_WERROR=ON
+
 $(BUILD)/build.ninja:
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja $(TEAM_FLAGS) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -34,7 +37,7 @@ test: build $(ASAN_BUILD)/build.ninja
 	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 $(ASAN_BUILD)/build.ninja:
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELOMIRA_SANITIZE=ON \
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja $(TEAM_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DVELOMIRA_SANITIZE=ON \
 		-DVELOMIRA_BENCH=OFF -DVELOMIRA_TOOLS=OFF >/dev/null
 
 bench: build
@@ -70,9 +73,15 @@ contact-sheet: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/velomira-cardgen contact-sheet $(PICTURES) out/contact-sheet.png
 	@echo "wrote out/contact-sheet.png"
 
-# The Debian package, with its dependencies read from the binary; written into $(BUILD).
-package: build
-	@cd $(BUILD) && cpack -G DEB
+# The Debian package, with its dependencies read from the binary; written into $(PACKAGE_BUILD).
+# Built as a packager builds: a folder of its own, hardened, without -Werror, tests or tools.
+PACKAGE_BUILD ?= build-package
+PACKAGE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+package: deps
+	@cmake -S . -B $(PACKAGE_BUILD) -G Ninja $(PACKAGE_FLAGS) \
+		-DVELOMIRA_TESTS=OFF -DVELOMIRA_BENCH=OFF -DVELOMIRA_TOOLS=OFF >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	@cd $(PACKAGE_BUILD) && cpack -G DEB
 
 # The README's pictures: the windows, taken under a private Xvfb, and a smaller contact sheet.
 screenshot: contact-sheet
@@ -81,4 +90,4 @@ screenshot: contact-sheet
 	@echo "wrote docs/contact-sheet.jpg"
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)

@@ -8,8 +8,9 @@ target_compile_definitions(velomira_common INTERFACE
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
   QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 target_include_directories(velomira_common INTERFACE ${PROJECT_SOURCE_DIR})
-# A warning stops the build; only a compiler the project is not built with here may turn this off.
-option(VELOMIRA_WERROR "Treat compiler warnings as errors" ON)
+# The team's builds (the Makefile's) turn this on, so a warning stops them. Off by default: a
+# packager's compiler may warn where ours does not, and that must not fail a release build.
+option(VELOMIRA_WERROR "Treat compiler warnings as errors" OFF)
 if(VELOMIRA_WERROR)
   target_compile_options(velomira_common INTERFACE -Werror)
 endif()
@@ -21,6 +22,16 @@ if(VELOMIRA_SANITIZE)
   set(sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(velomira_common INTERFACE ${sanitize_flags})
   target_link_options(velomira_common INTERFACE ${sanitize_flags})
+endif()
+
+# Debian's hardening flags (dpkg-buildflags with hardening=+all; the compiler makes PIE itself).
+# Not with the sanitizers: fortified calls would skip AddressSanitizer's checks of the same calls.
+# Fortifying needs the optimiser, and -U first spares a warning where the compiler sets it already.
+if(NOT VELOMIRA_SANITIZE)
+  target_compile_options(velomira_common INTERFACE -fstack-protector-strong -Wformat -Werror=format-security)
+  target_compile_options(velomira_common INTERFACE -Wdate-time
+    $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE> $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+  target_link_options(velomira_common INTERFACE LINKER:-z,relro LINKER:-z,now)
 endif()
 
 # libFuzzer needs coverage from the libraries under test too, not only from the fuzz targets.

@@ -77,22 +77,22 @@ FileError tooLarge(const QString& path, qint64 size)
     return errorFor(path, QStringLiteral("het bestand is te groot (%1 MB); een lijst mag hoogstens %2 MB zijn. "
                                          "Er is niets gelezen of gewijzigd.")
                               .arg((size + 1024 * 1024 - 1) / (1024 * 1024))
-                              .arg(MaxListBytes / (1024 * 1024)));
+                              .arg(MaxReadBytes / (1024 * 1024)));
 }
 
 FileError tooManyLines(const QString& path)
 {
     return errorFor(path, QStringLiteral("het bestand heeft meer dan %1 regels; zoveel kan geen lijst bevatten. "
                                          "Er is niets gelezen of gewijzigd.")
-                              .arg(MaxListLines));
+                              .arg(MaxReadLines));
 }
 
 bool hasTooManyLines(QByteArrayView bytes)
 {
-    if (bytes.size() <= MaxListLines)
+    if (bytes.size() <= MaxReadLines)
         return false; // a line takes a byte at least
     const qsizetype lines = countLineFeeds(bytes).total + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1);
-    return lines > MaxListLines;
+    return lines > MaxReadLines;
 }
 
 } // namespace
@@ -135,16 +135,16 @@ Result<QByteArray> readListBytes(const QString& path)
         return Result<QByteArray>::failed(systemError(path, errno));
     if (auto error = notARegularFile(path, info.st_mode))
         return Result<QByteArray>::failed(*error);
-    if (info.st_size > MaxListBytes)
+    if (info.st_size > MaxReadBytes)
         return Result<QByteArray>::failed(tooLarge(path, info.st_size));
     // The file may grow while it is read: never past the limit.
     QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
     qsizetype got = 0;
     for (;;) {
         if (got == bytes.size()) {
-            if (bytes.size() > MaxListBytes)
+            if (bytes.size() > MaxReadBytes)
                 return Result<QByteArray>::failed(tooLarge(path, bytes.size()));
-            bytes.resize(std::min<qsizetype>(bytes.size() * 2, MaxListBytes + 1));
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, MaxReadBytes + 1));
         }
         const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
         if (n < 0 && errno == EINTR)
@@ -277,7 +277,7 @@ std::optional<FileError> replaceFile(const QString& path, QByteArrayView bytes, 
                           : exists && S_ISREG(old.st_mode) ? unsigned(old.st_mode & 07777)
                                                            : defaultPermissions();
 
-    QByteArray temporary = targetName + ".XXXXXX";
+    QByteArray temporary = encodedPath(temporaryPattern(target));
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0)
         return systemError(path, errno);
@@ -310,20 +310,40 @@ std::optional<FileError> removeListFile(const QString& path)
     return std::nullopt;
 }
 
+namespace {
+
+const QString TemporaryMark = QStringLiteral(".velomira-");
+constexpr qsizetype TemporaryLetters = 6; // what mkostemp puts in place of XXXXXX
+
+} // namespace
+
+QString temporaryPattern(const QString& path)
+{
+    const QFileInfo file(path);
+    return QDir(file.absolutePath()).filePath(QLatin1Char('.') + file.fileName() + TemporaryMark + QStringLiteral("XXXXXX"));
+}
+
+bool isTemporaryOf(const QString& path, QStringView fileName)
+{
+    const QString prefix = QLatin1Char('.') + QFileInfo(path).fileName() + TemporaryMark;
+    if (!fileName.startsWith(prefix) || fileName.size() != prefix.size() + TemporaryLetters)
+        return false;
+    const QStringView letters = fileName.sliced(prefix.size());
+    return std::all_of(letters.begin(), letters.end(),
+                       [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
+}
+
 void removeStaleTemporaries(const QString& path, std::chrono::seconds age)
 {
     const QFileInfo file(path);
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-age.count());
-    const QString prefix = file.fileName() + QLatin1Char('.');
-    QDirIterator it(file.absolutePath(), {prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QString glob = QLatin1Char('.') + file.fileName() + TemporaryMark + QStringLiteral("??????");
+    QDirIterator it(file.absolutePath(), {glob}, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         it.next();
         const QFileInfo candidate = it.fileInfo();
-        const QString suffix = candidate.fileName().mid(prefix.size());
-        const bool ours = std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
-            return c.unicode() < 0x80 && (c.isLetterOrNumber());
-        });
-        if (ours && !candidate.isSymLink() && candidate.isFile() && candidate.lastModified().toUTC() < before)
+        if (isTemporaryOf(path, candidate.fileName()) && !candidate.isSymLink() && candidate.isFile()
+            && candidate.lastModified().toUTC() < before)
             ::unlink(encodedPath(candidate.absoluteFilePath()).constData());
     }
 }

@@ -22,12 +22,16 @@ namespace saved {
 inline constexpr QStringView LayoutListFile = u"VelomiraLijst.txt";
 inline constexpr QStringView LayoutBackupFile = u"VelomiraLijst.bak";
 
-/// A list of 100 000 saved readings takes about 6 MB. Anything ten times
-/// that is no list the program wrote; reading it would cost seconds and
-/// gigabytes at every change, so it is refused before it is read.
+/// A list of 100 000 saved readings takes about 6 MB. The program writes
+/// no list beyond ten times that: it would cost seconds and gigabytes at
+/// every change.
 inline constexpr qint64 MaxListBytes = 64 * 1024 * 1024;
 /// 64 MB of empty lines would be 32 million lines of bookkeeping.
 inline constexpr qsizetype MaxListLines = 1'000'000;
+/// A list that another program took past the limits above can still be
+/// read and made smaller; a file beyond these is no list and stays unread.
+inline constexpr qint64 MaxReadBytes = 2 * MaxListBytes;
+inline constexpr qsizetype MaxReadLines = 2 * MaxListLines;
 
 /// The two files of one folder; the program uses the current working directory.
 struct ListFiles {
@@ -61,7 +65,7 @@ std::optional<FileIdentity> fileIdentity(const QString& path);
 /// The file's bytes as they are on disk; a missing file is no bytes, and
 /// not an error. Only a regular file is read: a FIFO
 /// or a device is refused before it can block or feed the program for ever,
-/// and so is a file over MaxListBytes or MaxListLines.
+/// and so is a file over MaxReadBytes or MaxReadLines.
 Result<QByteArray> readListBytes(const QString& path);
 
 /// The whole-file reader.
@@ -106,9 +110,17 @@ EncodedText appendLine(const QByteArray& fileBytes, const QString& line);
 /// Deletes a file (a link itself, not its target) if it exists.
 std::optional<FileError> removeListFile(const QString& path);
 
-/// Removes what a killed replaceFile of this path left: "NAME.XXXXXX" beside
-/// it, a regular file untouched for longer than age. Call it while no other
-/// copy can be writing (under the list lock).
+/// The temporary file replaceFile writes before its rename: hidden, beside
+/// the file, ".NAME.velomira-" and six letters or digits, a name no person
+/// chooses.
+QString temporaryPattern(const QString& path);
+/// True for a name temporaryPattern(path) gives.
+bool isTemporaryOf(const QString& path, QStringView fileName);
+
+/// Removes what a killed replaceFile of this path left: a temporary of its
+/// name, a regular file untouched for longer than age. Files of any other
+/// name are never touched. Call it while no other copy can be writing
+/// (under the list lock).
 void removeStaleTemporaries(const QString& path, std::chrono::seconds age);
 
 } // namespace saved

@@ -95,10 +95,20 @@ EncodedText ListLines::written(const ListChange& change) const
         out.substituted = out.substituted || encoded.substituted;
         out.bytes.append(encoded.bytes);
     };
+    qsizetype nextInserted = 0;
+    const auto insertAfter = [&](qsizetype row) {
+        for (; nextInserted < change.insertedLines.size() && change.insertedLines[nextInserted].afterRow <= row;
+             ++nextInserted) {
+            appendText(change.insertedLines[nextInserted].line);
+            out.bytes.append("\r\n");
+        }
+    };
+    insertAfter(-1);
     qsizetype nextRemoved = 0;
     for (qsizetype row = 0; row < m_spans.size(); ++row) {
         if (nextRemoved < change.removedRows.size() && change.removedRows[nextRemoved] == row) {
             ++nextRemoved;
+            insertAfter(row);
             continue;
         }
         if (row == change.replacedRow)
@@ -106,7 +116,9 @@ EncodedText ListLines::written(const ListChange& change) const
         else
             out.bytes.append(bytesAt(row));
         out.bytes.append("\r\n");
+        insertAfter(row);
     }
+    insertAfter(m_spans.size()); // rows beyond the list go last
     for (const QString& line : change.addedLines) {
         appendText(line);
         out.bytes.append("\r\n");
@@ -125,7 +137,7 @@ EncodedText ListLines::written(const ListChange& change) const
 bool ListLines::keepsRuns(const ListChange& change) const
 {
     // A Windows-1252 list whose first line goes may need its new first line mended (see written()).
-    return m_writtenForm && change.replacedRow < 0 && change.addedLines.isEmpty()
+    return m_writtenForm && change.replacedRow < 0 && change.addedLines.isEmpty() && change.insertedLines.isEmpty()
            && (m_encoding == ListEncoding::Utf8 || change.removedRows.isEmpty() || change.removedRows.first() > 0);
 }
 
@@ -141,7 +153,7 @@ ListLines ListLines::linesAfter(const ListChange& change, const QByteArray& writ
             kept.append(row);
     }
     // Added lines, or a Windows-1252 list whose first line loses its mark, change more than one line's length.
-    if (!m_everyLine || !change.addedLines.isEmpty()
+    if (!m_everyLine || !change.addedLines.isEmpty() || !change.insertedLines.isEmpty()
         || (m_encoding == ListEncoding::Windows1252 && !kept.isEmpty() && kept.first() != change.replacedRow
             && bytesAt(kept.first()).startsWith("\xEF\xBB\xBF")))
         return fromFileBytes(writtenBytes);

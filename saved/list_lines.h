@@ -14,12 +14,19 @@
 // of a string each, about three times as much.
 namespace saved {
 
+/// A line put into a list after one of its rows (-1: before the first).
+struct InsertedLine {
+    qsizetype afterRow = -1;
+    QString line;
+};
+
 /// A change of a list, as ListLines::written applies it.
 struct ListChange {
     QList<qsizetype> removedRows; // sorted
     qsizetype replacedRow = -1;   // -1: none
     QString replacement;          // the new text of replacedRow
     QStringList addedLines;       // at the end
+    QList<InsertedLine> insertedLines{}; // sorted by afterRow; lines of one row in order
 };
 
 class ListLines {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saved/list_store.h"
 
+#include "saved/list_copies.h"
 #include "saved/text_codec.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
@@ -12,6 +14,9 @@
 #include <cerrno>
 #include <numeric>
 
+#include <cstdio>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace saved {
@@ -81,6 +86,48 @@ void setRead(ListOutcome& out, const Result<QByteArray>& fresh)
     out->stamp = ListStamp::of(fresh.found(), *fresh);
 }
 
+// A write that would take the list past a limit it kept until now.
+std::optional<FileError> refuseGrowth(const QString& listPath, QByteArrayView before, QByteArrayView after)
+{
+    const ListLimit limit = limitCrossed(before, after);
+    if (limit == ListLimit::Within)
+        return std::nullopt;
+    return listError(listPath, limitMessage(limit));
+}
+
+// The characters of the new text that the list holds as "?".
+QString unstorableOf(const ListLines& before, const ListChange& change)
+{
+    QString text = change.replacement;
+    for (const InsertedLine& inserted : change.insertedLines)
+        text += inserted.line;
+    return unstorableCharacters(before.encoding(), text);
+}
+
+// Renames without ever replacing a file: "NAME.samengevoegd", or with a number when that is taken.
+std::optional<FileError> renameAside(const QString& path)
+{
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 1; n < 1000; ++n) {
+        const QString suffix = ListStore::MergedSuffix.toString() + (n == 1 ? QString() : QString::number(n));
+        const QByteArray to = QFile::encodeName(path + suffix);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return std::nullopt;
+        int error = errno;
+        if (error == EINVAL) {
+            // A file system without the flag: looking first is as good while the lock is held.
+            if (QFileInfo::exists(path + suffix))
+                continue;
+            if (::rename(from.constData(), to.constData()) == 0)
+                return std::nullopt;
+            error = errno;
+        }
+        if (error != EEXIST)
+            return listError(path, qt_error_string(error));
+    }
+    return listError(path, qt_error_string(EEXIST));
+}
+
 QList<qsizetype> allRows(const ListLines& lines)
 {
     QList<qsizetype> rows(lines.size());
@@ -148,6 +195,11 @@ ListOutcome ListStore::save(const QString& line, Lines wanted)
     return guarded(nullptr, [&](const Result<QByteArray>& fresh, ListOutcome& out) {
         sweepTemporaries();
         const EncodedText encoded = appendLine(*fresh, line);
+        if (auto error = refuseGrowth(m_files.listPath, *fresh, encoded.bytes)) {
+            setRead(out, fresh);
+            out.setError(*error);
+            return;
+        }
         if (encoded.substituted)
             out->unstorable = unstorableCharacters(listBytes(*fresh).encoding, line);
         if (auto error = replaceFile(m_files.listPath, encoded.bytes, LinkMode::Follow)) {
@@ -167,18 +219,23 @@ void ListStore::backUpAndWrite(const Result<QByteArray>& fresh, const ListLines&
                                const ListChange& change)
 {
     out->lines = before;
+    const EncodedText after = before.written(change);
+    if (auto error = refuseGrowth(m_files.listPath, *fresh, after.bytes)) {
+        out.setError(*error);
+        return;
+    }
     if (auto error = writeBackup(backupBytes(*fresh, before))) {
         out.setError(*error);
         return;
     }
-    writeChangedList(before, change, out);
+    writeChangedList(before, change, after, out);
 }
 
-void ListStore::writeChangedList(const ListLines& before, const ListChange& change, ListOutcome& out)
+void ListStore::writeChangedList(const ListLines& before, const ListChange& change, const EncodedText& after,
+                                 ListOutcome& out)
 {
-    const EncodedText after = before.written(change);
     if (after.substituted)
-        out->unstorable = unstorableCharacters(before.encoding(), change.replacement);
+        out->unstorable = unstorableOf(before, change);
     if (auto error = replaceFile(m_files.listPath, after.bytes, LinkMode::Follow)) {
         out.setError(*error);
         return;
@@ -219,7 +276,13 @@ ListOutcome ListStore::replaceRow(const ListStamp& shown, qsizetype row, const Q
         out->lines = before;
         if (row < 0 || row >= before.size())
             return; // the stamp matched, so the row is there; nothing else to change
-        writeChangedList(before, ListChange{{}, row, line, {}}, out);
+        const ListChange change{{}, row, line, {}};
+        const EncodedText after = before.written(change);
+        if (auto error = refuseGrowth(m_files.listPath, *fresh, after.bytes)) {
+            out.setError(*error);
+            return;
+        }
+        writeChangedList(before, change, after, out);
     });
 }
 
@@ -245,6 +308,89 @@ ListOutcome ListStore::restore()
     });
 }
 
+QString OfferedCopy::fileName() const
+{
+    return QFileInfo(path).fileName();
+}
+
+QList<OfferedCopy> ListStore::copiesToOffer() const
+{
+    // The sync tool put its copies beside the file it synced, which a link may lead to.
+    const QFileInfo real(resolvedPath(m_files.listPath));
+    const QDir folder(real.absolutePath());
+    QStringList candidates;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (isConflictCopyName(real.fileName(), name))
+            candidates.append(folder.filePath(name));
+    }
+    const Result<QByteArray> backup = readListBytes(m_files.backupPath);
+    if (backup.found() && !backup.error() && (!m_ownBackup || ListStamp::of(true, *backup) != *m_ownBackup))
+        candidates.append(m_files.backupPath);
+    QList<OfferedCopy> out;
+    if (candidates.isEmpty())
+        return out; // the usual case: the list need not be read
+    const Result<QByteArray> list = readListBytes(m_files.listPath);
+    if (list.error())
+        return out;
+    const ListLines lines = ListLines::fromFileBytes(*list);
+    for (const QString& path : candidates) {
+        const Result<QByteArray> copy = readListBytes(path);
+        if (!copy.found() || copy.error())
+            continue;
+        const ListLines copyLines = ListLines::fromFileBytes(*copy);
+        OfferedCopy offered{path, {}};
+        for (qsizetype row : missingRows(lines, copyLines))
+            offered.missing.append(copyLines.at(row));
+        if (!offered.missing.isEmpty())
+            out.append(offered);
+    }
+    return out;
+}
+
+ListOutcome ListStore::mergeCopy(const QString& copyPath)
+{
+    return guarded(nullptr, [&](const Result<QByteArray>& fresh, ListOutcome& out) {
+        setRead(out, fresh);
+        const Result<QByteArray> copy = readListBytes(copyPath);
+        if (!copy.found()) {
+            out = ListOutcome::missing(std::move(*out));
+            return;
+        }
+        if (copy.error()) {
+            out.setError(*copy.error());
+            return;
+        }
+        ListLines before = out->lines;
+        const ListLines copyLines = ListLines::fromFileBytes(*copy);
+        // An empty list takes the copy's encoding, so a UTF-8 copy keeps every character.
+        if (before.isEmpty() && copyLines.encoding() == ListEncoding::Utf8)
+            before = ListLines::fromFileBytes(QByteArray("\xEF\xBB\xBF"));
+        const ListChange change = mergeChange(before, copyLines);
+        const bool isBackup = QFileInfo(copyPath).absoluteFilePath() == QFileInfo(m_files.backupPath).absoluteFilePath();
+        if (!change.insertedLines.isEmpty() && !isBackup) {
+            backUpAndWrite(fresh, before, out, change);
+            if (out.error())
+                return;
+        } else if (!change.insertedLines.isEmpty()) {
+            // The backup holds the only copy of its lines until the list has them, so the list goes first.
+            const EncodedText after = before.written(change);
+            if (auto error = refuseGrowth(m_files.listPath, *fresh, after.bytes)) {
+                out.setError(*error);
+                return;
+            }
+            writeChangedList(before, change, after, out);
+            if (out.error())
+                return;
+            if (auto error = writeBackup(backupBytes(*fresh, before)))
+                out.setError(*error);
+        }
+        if (!isBackup) {
+            if (auto error = renameAside(copyPath))
+                out.setError(*error);
+        }
+    });
+}
+
 std::optional<FileError> ListStore::removeOwnBackup()
 {
     if (!m_ownBackup)
@@ -257,6 +403,11 @@ std::optional<FileError> ListStore::removeOwnBackup()
         return std::nullopt; // gone, or replaced by something this copy did not write
     const Result<QByteArray> backup = readListBytes(m_files.backupPath);
     if (backup.error() || ListStamp::of(backup.found(), *backup) != *m_ownBackup)
+        return std::nullopt;
+    // A reading the list lost since (an editor saved an older list over it) lives only here now.
+    const Result<QByteArray> list = readListBytes(m_files.listPath);
+    if (list.error()
+        || !missingRows(ListLines::fromFileBytes(*list), ListLines::fromFileBytes(*backup)).isEmpty())
         return std::nullopt;
     m_ownBackup.reset();
     return removeListFile(m_files.backupPath);

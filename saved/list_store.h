@@ -62,6 +62,14 @@ struct ListState {
 /// step with the state as it then was.
 using ListOutcome = Result<ListState>;
 
+/// A file beside the list that holds readings the list lacks: a sync tool's
+/// conflict copy, or a backup no step of this run wrote.
+struct OfferedCopy {
+    QString path;
+    QStringList missing; // its lines that are not in the list, as they are
+    QString fileName() const;
+};
+
 /// The list files of one folder, and what this copy of the program last
 /// wrote to the backup.
 class ListStore {
@@ -96,8 +104,22 @@ public:
     /// ("Niets Hersteld - VelomiraLijst.bak niet gevonden!").
     ListOutcome restore();
 
+    /// The conflict copies beside the list and a backup this copy did not
+    /// write, each with the lines the list lacks; copies that hold nothing
+    /// new are left out. Files that cannot be read are left out too.
+    QList<OfferedCopy> copiesToOffer() const;
+    /// "Samenvoegen": the copy's missing lines go into the list, each after
+    /// the nearest line before it that both share. The backup gets the list
+    /// first, so "Herstel" undoes it; then the copy is renamed with
+    /// MergedSuffix, never deleted. A backup offered as a copy is not
+    /// renamed: it gets the list as it was, once the list holds its lines.
+    /// Not found: the copy is gone, and nothing was written.
+    ListOutcome mergeCopy(const QString& copyPath);
+    static constexpr QStringView MergedSuffix = u".samengevoegd";
+
     /// At the end of a run: the backup goes, but only while it still holds
-    /// what this copy wrote there; another copy's backup stays.
+    /// what this copy wrote there and every line of it is also in the list;
+    /// another copy's backup, or the last copy of a reading, stays.
     std::optional<FileError> removeOwnBackup();
     /// Removes what killed writes left beside the files, older than a minute.
     void removeStaleTemporaries();
@@ -115,8 +137,8 @@ private:
     std::optional<FileError> writeBackup(QByteArrayView bytes);
     void backUpAndWrite(const Result<QByteArray>& fresh, const ListLines& before, ListOutcome& out,
                         const ListChange& change);
-    /// The list file gets `before` with the change; `out` what it now holds.
-    void writeChangedList(const ListLines& before, const ListChange& change, ListOutcome& out);
+    /// The list file gets `after`, which is `before` with the change; `out` what it now holds.
+    void writeChangedList(const ListLines& before, const ListChange& change, const EncodedText& after, ListOutcome& out);
     void sweepTemporaries() const;
 
     ListFiles m_files;

@@ -54,4 +54,32 @@ QString unstorableMessage(const QString& characters)
            + characters;
 }
 
+QString readingsCount(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 legging") : QStringLiteral("%1 leggingen").arg(count);
+}
+
+QString copiesOfferMessage(const QList<std::pair<QString, qsizetype>>& filesAndCounts)
+{
+    QString text = QStringLiteral("Er staan leggingen naast VelomiraLijst.txt die niet in de lijst staan, "
+                                  "bijvoorbeeld omdat een synchronisatieprogramma ze apart heeft gezet:\n");
+    for (const auto& [fileName, count] : filesAndCounts)
+        text += QStringLiteral("\n%1 in %2").arg(readingsCount(count), fileName);
+    return text
+           + QStringLiteral("\n\nNu samenvoegen? Het bestand blijft bewaard. U kunt ook later samenvoegen in het "
+                            "lijstvenster (\"Open Lijst\").");
+}
+
+QString copyPanelCaption(const QString& fileName, qsizetype count, qsizetype moreFiles)
+{
+    QString text = QStringLiteral("%1 in %2 %3 niet in de lijst")
+                       .arg(readingsCount(count), fileName,
+                            count == 1 ? QStringLiteral("staat") : QStringLiteral("staan"));
+    if (moreFiles > 0)
+        text += QStringLiteral(" (en nog %1 %2)")
+                    .arg(moreFiles)
+                    .arg(moreFiles == 1 ? QStringLiteral("bestand") : QStringLiteral("bestanden"));
+    return text + QLatin1Char(':');
+}
+
 } // namespace saved

@@ -3,8 +3,11 @@
 
 #include "saved/reading_rules.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
+
+#include <utility>
 
 // Dutch messages for the refusals of the pure rules, for the windows to show.
 namespace saved {
@@ -29,5 +32,14 @@ QString listChangedNothingClearedMessage();
 
 /// Says which characters of new text the list file holds as "?".
 QString unstorableMessage(const QString& characters);
+
+/// "1 legging" or "3 leggingen".
+QString readingsCount(qsizetype count);
+
+/// The question at start: which files hold readings the list lacks, and whether to merge them now.
+QString copiesOfferMessage(const QList<std::pair<QString, qsizetype>>& filesAndCounts);
+
+/// Above the missing lines in the list window.
+QString copyPanelCaption(const QString& fileName, qsizetype count, qsizetype moreFiles);
 
 } // namespace saved

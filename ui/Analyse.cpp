@@ -7,6 +7,7 @@
 #include "saved/list_store.h"
 #include "saved/messages.h"
 #include "ui/CatalogueText.h"
+#include "ui/Keys.h"
 #include "ui/Placement.h"
 #include "ui/Theme.h"
 
@@ -67,6 +68,7 @@ void TAnalyseBox::buildControls()
 
     buildList();
     buildChoices();
+    AssignAnalysisKeys(*this);
 }
 
 QPushButton* TAnalyseBox::makeButton(const char* name, const QString& caption, int x, int y, int width)

@@ -6,8 +6,10 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <utility>
 
@@ -42,8 +44,10 @@ void BlossomChoice::buildItems(QWidget* tabBefore, QWidget* tabAfter)
         // The last item stops short of the own-number field beside it.
         item->setGeometry(8, itemTops[i], i == own ? 52 : 100, 17);
         item->setFocusPolicy(i == none ? Qt::StrongFocus : Qt::ClickFocus);
+        item->installEventFilter(this);
         m_items->addButton(item, i);
     }
+    m_items->button(own)->setObjectName(QStringLiteral("rbGetal"));
     m_items->button(none)->setChecked(true);
     connect(m_items, &QButtonGroup::idToggled, this, [this, tabBefore, tabAfter](int id, bool checked) {
         // The group is one tab stop, in its place, and Tab gives the focus to its chosen item.
@@ -54,6 +58,65 @@ void BlossomChoice::buildItems(QWidget* tabBefore, QWidget* tabAfter)
             QWidget::setTabOrder(item, tabAfter);
             emit itemChosen();
         }
+        if (checked && id == own && m_byKey)
+            enterOwnNumberByKey(); // an arrow key
+    });
+    connect(m_items, &QButtonGroup::idClicked, this, [this, own](int id) {
+        if (id == own && m_byKey)
+            enterOwnNumberByKey(); // Space or the item's shortcut, also when it was chosen already
+    });
+    m_tabAfter = tabAfter;
+}
+
+bool BlossomChoice::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edGetal) {
+        // The field is no tab stop, so Tab would go on from wherever it lies in the
+        // focus chain; from the field it goes on as from the group it belongs to.
+        if (event->type() == QEvent::KeyPress) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (!(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                if (key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier)) {
+                    m_tabAfter->setFocus(Qt::TabFocusReason);
+                    return true;
+                }
+                if (key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Tab) {
+                    chosenItem()->setFocus(Qt::BacktabFocusReason);
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    // Which hand made the choice that follows: a key makes it while its own event
+    // is handled (Space on its release), a shortcut a moment later by a click.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        m_byKey = true;
+        QTimer::singleShot(0, this, [this] { m_byKey = false; });
+        break;
+    case QEvent::Shortcut:
+        m_byKey = true;
+        break;
+    case QEvent::MouseButtonPress:
+        m_byKey = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void BlossomChoice::enterOwnNumberByKey()
+{
+    m_byKey = false;
+    // "Getal:" chosen by a key leads into the field, as a click in it does for
+    // the mouse, with its number selected for typing over. Once the key is
+    // done: an arrow key gives the item the focus after choosing it.
+    QTimer::singleShot(0, edGetal, [this] {
+        edGetal->setFocus(Qt::ShortcutFocusReason);
+        edGetalClick();
     });
 }
 
@@ -70,6 +133,7 @@ void BlossomChoice::buildOwnNumberEdit(QWidget* window)
     edGetal->setTextMargins(0, 0, 0, 0);
     connect(edGetal, &QLineEdit::textChanged, this, &BlossomChoice::edGetalChange);
     connect(edGetal, &OwnNumberEdit::clicked, this, &BlossomChoice::edGetalClick);
+    edGetal->installEventFilter(this);
 }
 
 QAbstractButton* BlossomChoice::chosenItem() const

@@ -21,6 +21,8 @@ class OwnNumberEdit;
 /// The blossom choice of the main window: a group of six items, one for each
 /// layout::BlossomRule in its order, and the own-number field beside the last.
 /// It keeps the own number last entered; the window computes the blossom number.
+/// "Getal:" chosen by a key (an arrow, Space, its shortcut) puts the caret in the
+/// own-number field; chosen by the mouse, it leaves the focus where it is.
 class BlossomChoice : public QObject {
     Q_OBJECT
 public:
@@ -49,7 +51,11 @@ signals:
     /// An own number was entered and "Getal:" is chosen; itemChosen came first when it was not.
     void ownNumberEntered(int number);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void enterOwnNumberByKey();
     void buildItems(QWidget* tabBefore, QWidget* tabAfter);
     void buildOwnNumberEdit(QWidget* window);
     void edGetalChange(const QString& text);
@@ -62,6 +68,8 @@ private:
     // What the field showed last when it held a number or nothing: a refused text goes back to it.
     QString m_acceptedText;
     int OwnNumber = 0;
+    QWidget* m_tabAfter = nullptr;
+    bool m_byKey = false; // the item being chosen is chosen by a key
 };
 
 } // namespace ui

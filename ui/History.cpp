@@ -5,6 +5,8 @@
 
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
+#include "ui/CopiesPanel.h"
+#include "ui/Keys.h"
 #include "ui/ListLinesModel.h"
 #include "ui/ListWatcher.h"
 #include "ui/Placement.h"
@@ -131,6 +133,9 @@ void TVerleden::buildControls()
     buildDeckItems();
     buildList();
     buildButtons();
+    m_copies = new CopiesPanel(m_services, this, size());
+    connect(m_copies, &CopiesPanel::merged, this, &TVerleden::OpenHistory);
+    AssignHistoryKeys(*this);
 }
 
 QPushButton* TVerleden::makeButton(const char* name, const QString& caption, const QString& hint, int x, int y, int width,

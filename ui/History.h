@@ -27,6 +27,7 @@ class QPushButton;
 
 namespace ui {
 
+class CopiesPanel;
 class ListLinesModel;
 
 /// Asks OK or Cancel; true for OK.
@@ -174,6 +175,7 @@ private:
     QPushButton* btOpZoek = nullptr;
     QPushButton* btAnaliese = nullptr;
     QPushButton* btTerug = nullptr;
+    CopiesPanel* m_copies = nullptr;
 };
 
 } // namespace ui

@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <chrono>
 #include <limits>
@@ -24,8 +25,11 @@ std::optional<QString> AskText(const QString& caption, const QString& prompt, co
     dialog.setInputMode(QInputDialog::TextInput);
     // A line edit holds 32 767 characters unless told otherwise, and would
     // cut a longer remark the user did not even touch.
-    if (auto* edit = dialog.findChild<QLineEdit*>())
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(std::numeric_limits<int>::max());
+        // The prompt alone ("Tekst: ") would not tell a screen reader what the field is for.
+        edit->setAccessibleName(caption);
+    }
     dialog.setTextValue(text);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -58,6 +62,14 @@ Services DefaultServices()
     services.showMessage = [](const QString& text) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velomira36"), text, QMessageBox::Ok);
         box.exec();
+    };
+    services.choose = [](const QString& text, const QString& first, const QString& second) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Velomira36"), text);
+        QPushButton* yes = box.addButton(first, QMessageBox::AcceptRole);
+        box.setEscapeButton(box.addButton(second, QMessageBox::RejectRole));
+        box.setDefaultButton(yes);
+        box.exec();
+        return box.clickedButton() == yes;
     };
     services.now = [] { return QDateTime::currentDateTime(); };
     // Nanoseconds, so two quick clicks on "Rnd" still seed differently.

@@ -33,6 +33,9 @@ struct Services {
     /// pictures of a layout are then decoded beside the main thread.
     bool loadsOnAnyThread = false;
     std::function<void(const QString& text)> showMessage; // a plain modal message
+    /// A modal question with two answers; true for the first. Not set: nothing
+    /// is asked, and the answer is the second.
+    std::function<bool(const QString& text, const QString& first, const QString& second)> choose;
     std::function<QDateTime()> now;
     std::function<std::uint64_t()> drawSeed;           // read anew on every draw
     std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& text)> askText =

@@ -15,6 +15,7 @@
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
 #include "ui/KeyPreview.h"
+#include "ui/Keys.h"
 #include "ui/OwnNumberEdit.h"
 #include "ui/Theme.h"
 
@@ -68,6 +69,7 @@ TForm1::TForm1(Services services, QWidget* parent)
 {
     Q_ASSERT(m_services.listStore);
     buildControls();
+    AssignMainWindowKeys(*this);
     FormCreate();
     connect(m_reading, &Reading::changed, this, &TForm1::showReading);
     new KeyPreview(

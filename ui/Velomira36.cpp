@@ -2,6 +2,7 @@
 #include "ui/Velomira36.h"
 
 #include "ui/Analyse.h"
+#include "ui/CopiesPanel.h"
 #include "ui/FontConfigWarmUp.h"
 #include "ui/History.h"
 #include "ui/Info.h"
@@ -64,6 +65,7 @@ Velomira36::Velomira36(Services services)
         if (m_history && m_history->isVisible())
             m_history->OpenHistory();
     });
+    OfferCopiesOnceShown(Form1, Form1->services(), [this] { history()->OpenHistory(); });
 }
 
 TVerleden* Velomira36::history()

@@ -61,6 +61,10 @@ grep -q '<launchable type="desktop-id">example.velomira36.velomira36.desktop</la
 grep -q '<release version="[^"]*" date="[0-9-]*"' "$METAINFO" || fail "no dated release in the metadata"
 grep -q '<summary xml:lang="nl">' "$METAINFO" || fail "no Dutch summary in the metadata"
 
+# `man velomira36` finds the page through the program's folder on PATH, as for ~/.local/bin.
+page=$(env -u MANPATH PATH="$PREFIX/bin:/usr/bin:/bin" man -w velomira36 2>&1) || true
+[ "$page" = "$PREFIX/share/man/man1/velomira36.1.gz" ] || fail "man -w velomira36 gives: $page"
+
 # Started as the menu starts it, from another folder: the installed program runs in $HOME.
 HOMEDIR="$TMP/home with blank"
 mkdir -p "$HOMEDIR"

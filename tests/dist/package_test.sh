@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a temporary folder and checks its
-# name, its control fields and its contents as dpkg-deb reports them.
+# name, its control fields and its contents as dpkg-deb reports them, its
+# changelog, and what lintian says of it.
 set -euo pipefail
 
-BUILD=${1:?usage: $0 BUILD-DIR VERSION}
-VERSION=${2:?usage: $0 BUILD-DIR VERSION}
+BUILD=${1:?usage: $0 BUILD-DIR VERSION RELEASE-DATE}
+VERSION=${2:?usage: $0 BUILD-DIR VERSION RELEASE-DATE}
+RELEASE_DATE=${3:?usage: $0 BUILD-DIR VERSION RELEASE-DATE}
 source "$(dirname "$0")/expected_files.sh"
 
 TMP=$(mktemp -d)
@@ -60,6 +62,21 @@ grep -qx 'exec "/usr/bin/velomira36" "\$@"' "$TMP/root/usr/libexec/velomira36/st
   || fail "the launcher does not start /usr/bin/velomira36"
 desktop-file-validate "$DESKTOP" || fail "desktop-file-validate on the packaged entry"
 file "$TMP/root/usr/bin/velomira36" | grep -q ', stripped' || fail "the packaged program is not stripped"
+
+# The changelog's newest entry is this version, released on the day the program names.
+zcat "$TMP/root/usr/share/doc/velomira36/changelog.gz" >"$TMP/changelog"
+[ "$(dpkg-parsechangelog -l "$TMP/changelog" -S Version)" = "$VERSION" ] \
+  || fail "the changelog's newest entry is not $VERSION"
+[ "$(date -u -d "$(dpkg-parsechangelog -l "$TMP/changelog" -S Date)" +%F)" = "$RELEASE_DATE" ] \
+  || fail "the changelog dates $VERSION $(dpkg-parsechangelog -l "$TMP/changelog" -S Date), not $RELEASE_DATE"
+
+# Lintian as Debian 12 ships it: no error or warning, and of its notes none about the hardening
+# flags or the sections a stripped program should not keep.
+lintian --fail-on none --display-info --tag-display-limit 0 "$DEB" >"$TMP/lintian" 2>"$TMP/lintian.err" \
+  || { cat "$TMP/lintian" "$TMP/lintian.err"; fail "lintian did not run"; }
+cat "$TMP/lintian"
+grep -E '^[EW]: ' "$TMP/lintian" && fail "lintian reports errors or warnings"
+grep -E '^I: [^ ]+: (hardening-|binary-has-unneeded-section)' "$TMP/lintian" && fail "lintian: the program is not hardened or not stripped as Debian strips"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package $(basename "$DEB"): all checks passed"

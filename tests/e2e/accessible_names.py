@@ -1,7 +1,10 @@
 """Reads the accessible names of the program's card pictures through AT-SPI, as a
-screen reader does, and checks them against the layout text the program copies.
+screen reader does, and checks them against the layout text the program copies;
+or checks that every control of one window that takes the focus has a name of
+its own and a role.
 
 usage: accessible_names.py LAYOUT-TEXT-FILE [magic]
+       accessible_names.py --controls WINDOW-TITLE
 """
 import sys
 import time
@@ -35,9 +38,66 @@ def fail(message):
     sys.exit(1)
 
 
+def check_controls(app, title):
+    """Every showing control that takes the focus: a name, not shared, and a role."""
+    window = None
+    for _ in range(50):
+        window = next((w for w in app if w is not None and w.name == title), None)
+        if window is not None and window.getState().contains(pyatspi.STATE_SHOWING):
+            break
+        time.sleep(0.1)
+    else:
+        fail(f"no window {title!r} showing")
+    seen = {}
+
+    def spoken_name(node, role):
+        # As Orca says it: the label it is labelled by (a radio item's group),
+        # then its name. A combo box on Linux has its current text for a name,
+        # which tells nothing of what it is for: it must have a label.
+        parts = []
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getNTargets():
+                parts.append(relation.getTarget(0).name.strip())
+        if role == "combo box":
+            return parts[0] if parts else ""
+        if node.name.strip() and node.name.strip() not in parts:
+            parts.append(node.name.strip())
+        return " ".join(parts)
+
+    def walk(node, inside_combo):
+        try:
+            role, state = node.getRoleName(), node.getState()
+            name = spoken_name(node, role)
+        except Exception:
+            return
+        showing = state.contains(pyatspi.STATE_SHOWING)
+        if not showing:
+            return
+        if state.contains(pyatspi.STATE_FOCUSABLE) and not inside_combo:
+            if not name.strip():
+                fail(f"a focusable {role} in {title!r} has no name")
+            if name in seen:
+                fail(f"{name!r} names both a {seen[name]} and a {role} in {title!r}")
+            if role in ("unknown", "invalid", "filler", "redundant object"):
+                fail(f"{name!r} in {title!r} has no role a screen reader can say ({role})")
+            seen[name] = role
+        for child in node:
+            if child is not None:
+                walk(child, inside_combo or role == "combo box")
+
+    walk(window, False)
+    if len(seen) < 4:
+        fail(f"only {sorted(seen)} found focusable in {title!r}")
+    return seen
+
+
 app = find_app("Velomira36")
 if app is None:
     fail("the program is not on the accessibility bus")
+if sys.argv[1] == "--controls":
+    check_controls(app, sys.argv[2])
+    print(1)
+    sys.exit(0)
 found = []
 names_of(app, found)
 

@@ -2,6 +2,7 @@
 # A screen reader follows a layout: through AT-SPI, on a private D-Bus session,
 # the ten card pictures are named by their positions and captions, as the layout
 # text has them, and so are the Magic card, the blossom group and the own number.
+# Every control of the three windows that takes the focus has a name of its own.
 if [ -z "${VELOMIRA_PRIVATE_BUS:-}" ]; then
   VELOMIRA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
 fi
@@ -34,4 +35,29 @@ xdotool key space
 wait_for sh -c "xdotool search --onlyvisible --name '^Magic Card$' >/dev/null" || fail "no Magic card window"
 copy_layout
 more=$(/usr/bin/python3 "$(dirname "$0")/accessible_names.py" "$WORKDIR/layout.txt" magic) || exit 1
-echo "$((passed + more)) passed, 0 failed"
+passed=$((passed + more))
+
+# The controls of each window, opened by their keys.
+controls() {
+  local n
+  n=$(/usr/bin/python3 "$(dirname "$0")/accessible_names.py" --controls "$1") || exit 1
+  passed=$((passed + n))
+}
+window_named() {
+  wait_for sh -c "xdotool search --onlyvisible --name '$1' >/dev/null" || fail "no window '$1'"
+  xdotool search --onlyvisible --name "$1" | head -n 1
+}
+controls '36 Velomirajes vs 18.0'
+# Closed, so the main window is the active one again and its keys work.
+xdotool windowfocus --sync "$(window_named '^Magic Card$')" 2>/dev/null || true
+xdotool key Escape
+wait_for sh -c "! xdotool search --onlyvisible --name '^Magic Card$' >/dev/null" || fail "the Magic card window stayed"
+xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+printf '01.jan.24 (een vraag) [0] 01 02 03\r\n' >"$WORKDIR/VelomiraLijst.txt" # without one, "Open Lijst" only says so
+xdotool key alt+o
+xdotool windowfocus --sync "$(window_named '^VelomiraLijst.txt$')" 2>/dev/null || true
+controls 'VelomiraLijst.txt'
+xdotool key alt+a
+window_named '^Analyse$' >/dev/null
+controls 'Analyse'
+echo "$passed passed, 0 failed"

@@ -32,14 +32,6 @@ const QByteArray C = "03.jan.24 (drie) [0] 07 08 09";
 const QByteArray Cyrillic = "04.jan.24 (\xD0\x96\xD0\xB8\xD0\xB7\xD0\xBD\xD1\x8C \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xF0\x9F\x98\x80) [2] 10 11 12";
 const QByteArray Cafe = "05.jan.24 (\xC3\xA9\xC3\xA9n \xE2\x82\xAC caf\xC3\xA9) [3] 13 14 15";
 
-QByteArray crlf(std::initializer_list<QByteArray> lines)
-{
-    QByteArray out;
-    for (const QByteArray& line : lines)
-        out += line + "\r\n";
-    return out;
-}
-
 // A step that changed the list as asked: no error, and the list was as shown.
 bool done(const ListOutcome& out)
 {
@@ -250,13 +242,13 @@ TEST_F(StoreTest, OnlyRegularFilesAreReadOrReplaced)
     };
     const auto emptyLines = [](const QString& p) {
         QFile f(p);
-        return f.open(QIODevice::WriteOnly) && f.write(QByteArray(2 * (MaxListLines + 1), '\n').replace("\n\n", "\r\n")) > 0;
+        return f.open(QIODevice::WriteOnly) && f.write(QByteArray(2 * (MaxReadLines + 1), '\n').replace("\n\n", "\r\n")) > 0;
     };
     const Row rows[] = {
         {"FIFO as list", fifo, "VelomiraLijst.txt", u"VelomiraLijst.txt: dit is geen gewoon bestand maar een FIFO"},
         {"device as list", device, "VelomiraLijst.txt", u"VelomiraLijst.txt: dit is geen gewoon bestand maar een apparaat"},
         {"2 GB list", huge, "VelomiraLijst.txt", u"VelomiraLijst.txt: het bestand is te groot (2048 MB)"},
-        {"a million and one empty lines", emptyLines, "VelomiraLijst.txt", u"VelomiraLijst.txt: het bestand heeft meer dan 1000000 regels"},
+        {"two million and one empty lines", emptyLines, "VelomiraLijst.txt", u"VelomiraLijst.txt: het bestand heeft meer dan 2000000 regels"},
         {"FIFO as backup", fifo, "VelomiraLijst.bak", u"VelomiraLijst.bak: dit is geen gewoon bestand maar een FIFO"},
     };
     for (const Row& r : rows) {
@@ -338,16 +330,18 @@ TEST_F(StoreTest, ASaveSweepsOnlyOldTemporariesOfItsOwn)
         const timeval times[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
         ASSERT_EQ(::utimes(QFile::encodeName(p).constData(), times), 0);
     };
-    const char* const oldOnes[] = {"VelomiraLijst.txt.aB3xYz", "VelomiraLijst.bak.Q1w2E3"};
-    const char* const kept[] = {"VelomiraLijst.txt.young1", "VelomiraLijst.txt.notours", "VelomiraLijst.txt.a-b_c.",
-                                "lijst.txt.aB3xYz"};
+    const char* const oldOnes[] = {".VelomiraLijst.txt.velomira-aB3xYz", ".VelomiraLijst.bak.velomira-Q1w2E3"};
+    // Names a person may choose, with six letters or not, and another file's temporary.
+    const char* const kept[] = {".VelomiraLijst.txt.velomira-young1", "VelomiraLijst.txt.aB3xYz", "VelomiraLijst.bak.Q1w2E3",
+                                "VelomiraLijst.txt.notours", "VelomiraLijst.txt.a-b_c.", ".lijst.txt.velomira-aB3xYz",
+                                ".VelomiraLijst.txt.velomira-aB3xYz.kopie"};
     for (const char* name : oldOnes) {
         writeAll(path(name), "half");
         age(path(name), 120);
     }
     for (const char* name : kept) {
         writeAll(path(name), "blijft");
-        if (QByteArrayView(name) != "VelomiraLijst.txt.young1")
+        if (!QByteArrayView(name).endsWith("young1"))
             age(path(name), 120);
     }
     ASSERT_TRUE(store.save(QString::fromLatin1(A)).ok());

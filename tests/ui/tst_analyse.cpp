@@ -141,8 +141,10 @@ private slots:
         QCOMPARE(w->pos(), QPoint(817, 312));
         QCOMPARE(f->child<QPushButton>("OKButton")->text(), QStringLiteral("Sluit"));
         QVERIFY(f->child<QPushButton>("OKButton")->isDefault());
-        QCOMPARE(f->child<QPushButton>("btKoppie")->toolTip(), QStringLiteral("Kopieer lijst naar geheugen."));
-        QCOMPARE(f->child<QToolButton>("btFilter")->toolTip(), QStringLiteral("Filter Jaartal"));
+        // The hints as their first lines; their keys follow on the second.
+        QCOMPARE(f->child<QPushButton>("btKoppie")->toolTip().section(u'\n', 0, 0),
+                 QStringLiteral("Kopieer lijst naar geheugen."));
+        QCOMPARE(f->child<QToolButton>("btFilter")->toolTip().section(u'\n', 0, 0), QStringLiteral("Filter Jaartal"));
         QCOMPARE(f->child<QToolButton>("btLess")->focusPolicy(), Qt::NoFocus);
         QCOMPARE(f->child<QRadioButton>("rbToon")->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(f->child<QRadioButton>("rbDef")->isChecked());

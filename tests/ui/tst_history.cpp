@@ -96,7 +96,9 @@ private slots:
         QCOMPARE(list()->selectionMode(), QAbstractItemView::ExtendedSelection);
         QVERIFY(list()->uniformItemSizes());
         QCOMPARE(s->child<QPushButton>(h(), "btTerug")->text(), QStringLiteral("&Sluit"));
-        QCOMPARE(s->child<QPushButton>(h(), "btWisSel")->toolTip(), QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"));
+        // The hint as the first line; its key follows on the second.
+        QCOMPARE(s->child<QPushButton>(h(), "btWisSel")->toolTip().section(u'\n', 0, 0),
+                 QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"));
         QCOMPARE(s->child<QPushButton>(h(), "btAnaliese")->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(deckItem(5)->text(), QStringLiteral("Lady Lorelei"));
         QVERIFY(deckItem(7)->isChecked());

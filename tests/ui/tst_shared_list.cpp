@@ -237,19 +237,24 @@ private slots:
 
     // What a write killed in an earlier run left beside the list goes soon after the
     // start, without a word; a younger one may be another copy's write in progress.
+    // Files a person made stay, however old and whatever their name.
     void aStartSweepsStaleTemporariesSoonAfter()
     {
-        const QString stale = s->path("VelomiraLijst.txt.a1B2c3");
-        const QString young = s->path("VelomiraLijst.txt.d4E5f6");
-        for (const QString& name : {stale, young})
+        const QString stale = s->path(".VelomiraLijst.txt.velomira-a1B2c3");
+        const QString young = s->path(".VelomiraLijst.txt.velomira-d4E5f6");
+        const QString handMade[] = {s->path("VelomiraLijst.txt.backup"), s->path("VelomiraLijst.txt.a1B2c3")};
+        for (const QString& name : {stale, young, handMade[0], handMade[1]})
             SavedFixture::write(name, QByteArray("half a list"));
-        QFile old(stale);
-        QVERIFY(old.open(QIODevice::ReadWrite));
-        QVERIFY(old.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-120), QFileDevice::FileModificationTime));
-        old.close();
+        for (const QString& name : {stale, handMade[0], handMade[1]}) {
+            QFile old(name);
+            QVERIFY(old.open(QIODevice::ReadWrite));
+            QVERIFY(old.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-120), QFileDevice::FileModificationTime));
+        }
         QVERIFY(QFile::exists(stale)); // not at once: the start has its first paint to do
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(stale), 10000);
         QVERIFY(QFile::exists(young));
+        for (const QString& name : handMade)
+            QCOMPARE(SavedFixture::bytes(name), QByteArray("half a list"));
         QVERIFY(s->fx.messages.empty());
     }
 

@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "saved/list_copies.h"
+#include "saved/list_file.h"
+#include "saved/list_store.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/file_bytes.h"
+#include "tests/saved/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+using namespace saved;
+
+namespace {
+
+const QByteArray Mark = "\xEF\xBB\xBF";
+const QByteArray A = "01.jan.24 (een) [0] 01 02 03";
+const QByteArray B = "02.jan.24 (twee) [1] 04 05 06";
+const QByteArray C = "03.jan.24 (drie) [0] 07 08 09";
+const QByteArray D = "04.jan.24 (vier) [2] 10 11 12";
+const QByteArray E = "05.jan.24 (vijf) [3] 13 14 15";
+const QByteArray Cafe1252 = "06.jan.24 (caf\xE9 \x80) [0] 16 17 18"; // e-acute, euro sign
+const QByteArray CafeUtf8 = "06.jan.24 (caf\xC3\xA9 \xE2\x82\xAC) [0] 16 17 18";
+const QByteArray Cyrillic = "07.jan.24 (\xD0\x96) [0] 19 20 21"; // no Windows-1252 character
+const QByteArray Garbage = "boodschappen: melk, brood";
+
+TEST(ConflictCopyName, EachToolsNamesOfTheListAndNothingElse)
+{
+    struct Row {
+        const char* name;
+        bool copy;
+    };
+    const Row rows[] = {
+        {"VelomiraLijst.sync-conflict-20261216-142233-ABCDEFG.txt", true}, // Syncthing
+        {"VelomiraLijst.sync-conflict-20140102-150405.txt", true},         // Syncthing before device ids
+        {"VelomiraLijst (conflicted copy 2026-12-16 142233).txt", true},   // Nextcloud, ownCloud
+        {"VelomiraLijst_conflict-20261216-142233.txt", true},              // older ownCloud
+        {"VelomiraLijst (laptop's conflicted copy 2026-12-16).txt", true}, // Dropbox
+        {"VelomiraLijst (Anna\xE2\x80\x99s conflicted copy 2026-12-16 (1)).txt", true},
+        {"VelomiraLijst (conflicted copy 2026-12-16).txt", true},
+        {"VelomiraLijst.txt..path1", true}, // rclone bisync 1.60
+        {"VelomiraLijst.txt..path2", true},
+        {"VelomiraLijst.txt.conflict1", true}, // later rclone
+        {"VelomiraLijst.conflict2.txt", true},
+        {"VelomiraLijst (conflict_on_2026-12-16).txt", true}, // unison -copyonconflict
+        {"VelomiraLijst (conflict #1_on_2026-12-16).txt", true},
+        // near-misses
+        {"VelomiraLijst.txt", false},
+        {"VelomiraLijst.bak", false},
+        {"VelomiraLijst.txt.orig", false},
+        {"VelomiraLijst.txt.backup", false},
+        {"Mijn VelomiraLijst.txt", false},
+        {"Mijn VelomiraLijst.sync-conflict-20261216-142233-ABCDEFG.txt", false},
+        {"Boodschappen.sync-conflict-20261216-142233-ABCDEFG.txt", false},
+        {"Boodschappen (conflicted copy 2026-12-16 142233).txt", false},
+        {"Boodschappen.txt..path1", false},
+        {"VelomiraLijst.sync-conflict-20261216-142233-ABCDEFG.txt.samengevoegd", false},
+        {"VelomiraLijst.txt..path1.samengevoegd", false},
+        {"VelomiraLijst.sync-conflict-2026-12-16.txt", false},
+        {"VelomiraLijst (conflicted copy).txt", false},
+        {"VelomiraLijst.txt..path3", false},
+        {"VelomiraLijstXsync-conflict-20261216-142233-ABCDEFG.txt", false}, // the dot is not any character
+        {".VelomiraLijst.txt.velomira-a1B2c3", false},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(isConflictCopyName(u"VelomiraLijst.txt", QString::fromUtf8(r.name)), r.copy) << r.name;
+}
+
+TEST(MissingLines, CountedAsTextWhateverTheEncoding)
+{
+    struct Row {
+        const char* name;
+        QByteArray list, copy;
+        QList<qsizetype> missing;
+    };
+    const Row rows[] = {
+        {"all there, other order", crlf({A, B, C}), crlf({C, A}), {}},
+        {"one new", crlf({A, C}), crlf({A, B, C}), {1}},
+        {"twice in the copy, once in the list", crlf({A, B}), crlf({B, A, B}), {2}},
+        {"twice in the list, once in the copy", crlf({B, A, B}), crlf({B}), {}},
+        {"empty lines are no readings", crlf({A}), crlf({"", A, ""}), {}},
+        {"UTF-8 copy of a Windows-1252 list", crlf({Cafe1252}), Mark + crlf({CafeUtf8, Cyrillic}), {1}},
+        {"Windows-1252 copy of a UTF-8 list", Mark + crlf({CafeUtf8}), crlf({Cafe1252, Garbage}), {1}},
+        {"no list", {}, crlf({A, B}), {0, 1}},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(missingRows(ListLines::fromFileBytes(r.list), ListLines::fromFileBytes(r.copy)), r.missing)
+            << r.name;
+}
+
+TEST(ListLimits, AWriteMayNotGrowAListPastALimit)
+{
+    const QByteArray nearlyFull(MaxListBytes - 10, 'x');
+    const QByteArray full = QByteArray(2 * MaxListLines, '\n').replace("\n\n", "\r\n");
+    const QByteArray over = full + "\r\n";
+    struct Row {
+        const char* name;
+        QByteArray before, after;
+        ListLimit limit;
+    };
+    const Row rows[] = {
+        {"small", crlf({A}), crlf({A, B}), ListLimit::Within},
+        {"exactly the line limit", full.chopped(2), full, ListLimit::Within},
+        {"one line past it", full, over, ListLimit::Lines},
+        {"already past it, shrinking", over + "\r\n", over, ListLimit::Within},
+        {"already past it, growing", over, over + "\r\n", ListLimit::Lines},
+        {"a few bytes under 64 MB", nearlyFull, nearlyFull + A + "\r\n", ListLimit::Bytes},
+        {"exactly 64 MB", nearlyFull, nearlyFull + "0123456789", ListLimit::Within},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(limitCrossed(r.before, r.after), r.limit) << r.name;
+    EXPECT_TRUE(limitMessage(ListLimit::Lines).startsWith(u"de lijst zou meer dan 1000000 regels krijgen"));
+    EXPECT_TRUE(limitMessage(ListLimit::Bytes).contains(u"Er is niets gewijzigd"));
+}
+
+class CopiesTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    ListStore store{ListFiles::in(QDir(dir.path()))};
+    QString list() const { return store.files().listPath; }
+    QString backup() const { return store.files().backupPath; }
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QStringList names() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    static void age(const QString& file)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+};
+
+// Each missing line lands after the nearest line before it that both share;
+// the list's own lines keep their bytes, the backup gets the list as it was,
+// and the copy is kept under another name.
+TEST_F(CopiesTest, MergingBringsEveryMissingLineHomeInOrder)
+{
+    struct Row {
+        const char* name;
+        QByteArray list, copy, merged;
+    };
+    const Row rows[] = {
+        {"interleaved", crlf({A, C, E}), crlf({A, B, C, D}), crlf({A, B, C, D, E})},
+        {"new first lines", crlf({C, D}), crlf({A, B, C}), crlf({A, B, C, D})},
+        {"a line only in the list", crlf({A, D, C}), crlf({A, B, C}), crlf({A, B, D, C})},
+        {"duplicates are counted", crlf({A, B}), crlf({A, B, B, C}), crlf({A, B, B, C})},
+        {"an unparsable line, as it is", crlf({A, C}), crlf({A, Garbage, C}), crlf({A, Garbage, C})},
+        {"UTF-8 copy of a Windows-1252 list", crlf({A, Cafe1252}), Mark + crlf({A, CafeUtf8, B, Cyrillic}),
+         crlf({A, Cafe1252, B, "07.jan.24 (?) [0] 19 20 21"})},
+        {"Windows-1252 copy of a UTF-8 list", Mark + crlf({A, CafeUtf8}), crlf({A, Cafe1252, Garbage}),
+         Mark + crlf({A, CafeUtf8, Garbage})},
+        {"list without its last line end", A + "\r\n" + C, crlf({A, B, C}), crlf({A, B, C})},
+        {"empty list, UTF-8 copy", {}, Mark + crlf({CafeUtf8, Cyrillic}), Mark + crlf({CafeUtf8, Cyrillic})},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QTemporaryDir folder;
+        ListStore s(ListFiles::in(QDir(folder.path())));
+        const QString copy = folder.filePath(QStringLiteral("VelomiraLijst.sync-conflict-20261216-142233-ABCDEFG.txt"));
+        writeAll(s.files().listPath, r.list);
+        writeAll(copy, r.copy);
+        ASSERT_EQ(s.copiesToOffer().size(), 1);
+        const ListOutcome out = s.mergeCopy(copy);
+        ASSERT_TRUE(out.ok()) << out.error()->message().toStdString();
+        EXPECT_TRUE(out->written);
+        EXPECT_EQ(readAll(s.files().listPath), r.merged);
+        EXPECT_EQ(out->lines.sourceBytes(), r.merged);
+        EXPECT_EQ(readAll(s.files().backupPath), ListLines::fromFileBytes(r.list).written().bytes);
+        EXPECT_FALSE(QFile::exists(copy));
+        EXPECT_EQ(readAll(copy + QStringLiteral(".samengevoegd")), r.copy);
+        EXPECT_TRUE(s.copiesToOffer().isEmpty());
+    }
+}
+
+TEST_F(CopiesTest, RcloneLeavesNoListButTwoCopiesAndBothComeHome)
+{
+    writeAll(path("VelomiraLijst.txt..path1"), crlf({A, B, D}));
+    writeAll(path("VelomiraLijst.txt..path2"), crlf({A, C, D}));
+    const QList<OfferedCopy> offered = store.copiesToOffer();
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(offered[0].fileName(), u"VelomiraLijst.txt..path1");
+    EXPECT_EQ(offered[1].missing, (QStringList{QString::fromUtf8(A), QString::fromUtf8(C), QString::fromUtf8(D)}));
+    for (const OfferedCopy& copy : offered)
+        ASSERT_TRUE(store.mergeCopy(copy.path).ok());
+    // C follows A, the line before it in its own file, not B, which path2 never had.
+    EXPECT_EQ(readAll(list()), crlf({A, C, B, D}));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("VelomiraLijst.bak"), QStringLiteral("VelomiraLijst.txt"), QStringLiteral("VelomiraLijst.txt..path1.samengevoegd"),
+                                    QStringLiteral("VelomiraLijst.txt..path2.samengevoegd")}));
+}
+
+TEST_F(CopiesTest, ACopyWithNothingNewIsNotOfferedAndAGoneOneIsNotFound)
+{
+    writeAll(list(), crlf({A, B, C}));
+    writeAll(path("VelomiraLijst (conflicted copy 2026-12-16 142233).txt"), crlf({B, A}));
+    writeAll(path("VelomiraLijst.txt.orig"), crlf({D}));
+    writeAll(path("Boodschappen.sync-conflict-20261216-142233-ABCDEFG.txt"), crlf({D}));
+    EXPECT_TRUE(store.copiesToOffer().isEmpty());
+    const ListOutcome gone = store.mergeCopy(path("VelomiraLijst.sync-conflict-20261216-142233-ABCDEFG.txt"));
+    EXPECT_FALSE(gone.found());
+    EXPECT_EQ(readAll(list()), crlf({A, B, C}));
+    EXPECT_FALSE(QFile::exists(backup()));
+}
+
+TEST_F(CopiesTest, ASecondCopyOfOneNameDoesNotReplaceTheFirstMergedOne)
+{
+    const QString copy = path("VelomiraLijst (conflict_on_2026-12-16).txt");
+    writeAll(list(), crlf({A}));
+    writeAll(copy + QStringLiteral(".samengevoegd"), crlf({B}));
+    writeAll(copy, crlf({C}));
+    ASSERT_TRUE(store.mergeCopy(copy).ok());
+    EXPECT_EQ(readAll(copy + QStringLiteral(".samengevoegd")), crlf({B}));
+    EXPECT_EQ(readAll(copy + QStringLiteral(".samengevoegd2")), crlf({C}));
+}
+
+TEST_F(CopiesTest, AMergeThatWouldCrossTheLineLimitWritesNothing)
+{
+    const QByteArray full = QByteArray(2 * MaxListLines, '\n').replace("\n\n", "\r\n");
+    const QString copy = path("VelomiraLijst.sync-conflict-20261216-142233-ABCDEFG.txt");
+    writeAll(list(), full);
+    writeAll(copy, crlf({A}));
+    const ListOutcome out = store.mergeCopy(copy);
+    ASSERT_TRUE(out.error());
+    EXPECT_TRUE(out.error()->message().startsWith(u"VelomiraLijst.txt: de lijst zou meer dan 1000000 regels krijgen"));
+    EXPECT_FALSE(out->written);
+    EXPECT_EQ(readAll(list()).size(), full.size());
+    EXPECT_FALSE(QFile::exists(backup()));
+    EXPECT_EQ(readAll(copy), crlf({A}));
+}
+
+// A save onto a full list is refused before anything is written; a list
+// already past the limit opens and shrinks, but does not grow.
+TEST_F(CopiesTest, TheLineLimitHoldsForWritingAndAnOverfullListCanShrink)
+{
+    const QByteArray full = QByteArray(2 * MaxListLines, '\n').replace("\n\n", "\r\n");
+    writeAll(list(), full);
+    const ListOutcome refused = store.save(QString::fromUtf8(A));
+    ASSERT_TRUE(refused.error());
+    EXPECT_TRUE(refused.error()->text.contains(u"Er is niets gewijzigd"));
+    EXPECT_FALSE(refused->written);
+    EXPECT_EQ(readAll(list()).size(), full.size());
+    EXPECT_FALSE(QFile::exists(backup()));
+
+    writeAll(list(), full + crlf({A, B}));
+    const ListOutcome read = store.load();
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read->lines.size(), MaxListLines + 2);
+    EXPECT_TRUE(store.save(QString::fromUtf8(C)).error());
+    const ListOutcome smaller = store.deleteRows(read->stamp, {MaxListLines + 1});
+    ASSERT_TRUE(smaller.ok());
+    EXPECT_EQ(smaller->lines.size(), MaxListLines + 1);
+    const ListOutcome cleared = store.clear(smaller->stamp);
+    ASSERT_TRUE(cleared.ok());
+    EXPECT_EQ(readAll(list()), QByteArray());
+}
+
+// At close the backup goes only when the list holds every line of it; what
+// stays is offered at the next start, and merging it keeps "Herstel" working.
+TEST_F(CopiesTest, TheBackupGoesAtCloseOnlyWhenTheListHoldsEveryLineOfIt)
+{
+    struct Row {
+        const char* name;
+        QByteArray listAtClose; // the list after the save of C, as something else left it
+        bool backupStays;
+    };
+    const Row rows[] = {
+        {"list as saved", crlf({A, B, C}), false},
+        {"list grew and reordered", crlf({C, D, B, A}), false},
+        {"an editor saved the old list over it", crlf({A, B}), true},
+        {"a line twice in the backup, once in the list", crlf({A, B, C}), true},
+        {"the list deleted", "<none>", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QTemporaryDir folder;
+        ListStore s(ListFiles::in(QDir(folder.path())));
+        writeAll(s.files().listPath, std::string_view(r.name).starts_with("a line twice") ? crlf({A, B, C}) : crlf({A, B}));
+        ASSERT_TRUE(s.save(QString::fromUtf8(C)).ok());
+        const QByteArray backupBytes = readAll(s.files().backupPath);
+        if (r.listAtClose == "<none>")
+            QFile::remove(s.files().listPath);
+        else
+            writeAll(s.files().listPath, r.listAtClose);
+        EXPECT_FALSE(s.removeOwnBackup());
+        EXPECT_EQ(QFile::exists(s.files().backupPath), r.backupStays);
+        if (!r.backupStays)
+            continue;
+        EXPECT_EQ(readAll(s.files().backupPath), backupBytes);
+
+        ListStore next(ListFiles::in(QDir(folder.path())));
+        const QList<OfferedCopy> offered = next.copiesToOffer();
+        ASSERT_EQ(offered.size(), 1);
+        EXPECT_EQ(offered[0].fileName(), u"VelomiraLijst.bak");
+        ASSERT_TRUE(next.mergeCopy(s.files().backupPath).ok());
+        EXPECT_TRUE(missingRows(ListLines::fromFileBytes(readAll(s.files().listPath)),
+                                ListLines::fromFileBytes(backupBytes))
+                        .isEmpty());
+        // The backup is not renamed: it now holds the list before the merge, for "Herstel".
+        EXPECT_EQ(readAll(s.files().backupPath), r.listAtClose == "<none>" ? QByteArray() : r.listAtClose);
+        EXPECT_TRUE(next.copiesToOffer().isEmpty());
+        EXPECT_FALSE(next.removeOwnBackup());
+        EXPECT_FALSE(QFile::exists(s.files().backupPath));
+    }
+}
+
+// A name a person chooses survives a start, a save and a close, however old.
+TEST_F(CopiesTest, HandMadeCopiesSurviveAStartASaveAndAClose)
+{
+    writeAll(list(), crlf({A}));
+    const char* kept[] = {"VelomiraLijst.txt.backup", "VelomiraLijst.txt.kopie1", "VelomiraLijst.txt.161226",
+                          "VelomiraLijst.txt.a1B2c3", "VelomiraLijst.bak.a1B2c3"};
+    for (const char* name : kept) {
+        writeAll(path(name), crlf({B}));
+        age(path(name));
+    }
+    store.removeStaleTemporaries(); // the start
+    ASSERT_TRUE(store.save(QString::fromUtf8(C)).ok());
+    EXPECT_FALSE(store.removeOwnBackup()); // the close
+    QStringList expected = {QStringLiteral("VelomiraLijst.txt")};
+    for (const char* name : kept)
+        expected.append(QString::fromUtf8(name));
+    expected.sort();
+    EXPECT_EQ(names(), expected);
+    for (const char* name : kept)
+        EXPECT_EQ(readAll(path(name)), crlf({B})) << name;
+}
+
+TEST(TemporaryName, HiddenWithAMarkNoPersonTypes)
+{
+    const QString list = QStringLiteral("/map/VelomiraLijst.txt");
+    EXPECT_EQ(temporaryPattern(list), u"/map/.VelomiraLijst.txt.velomira-XXXXXX");
+    struct Row {
+        const char* name;
+        bool ours;
+    };
+    const Row rows[] = {
+        {".VelomiraLijst.txt.velomira-a1B2c3", true},   {"VelomiraLijst.txt.velomira-a1B2c3", false},
+        {".VelomiraLijst.txt.velomira-a1B2c", false},   {".VelomiraLijst.txt.velomira-a1B2c34", false},
+        {".VelomiraLijst.txt.velomira-a1B2-3", false},  {".VelomiraLijst.bak.velomira-a1B2c3", false},
+        {"VelomiraLijst.txt.a1B2c3", false},            {".VelomiraLijst.txt.a1B2c3", false},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(isTemporaryOf(list, QString::fromUtf8(r.name)), r.ours) << r.name;
+}
+
+} // namespace

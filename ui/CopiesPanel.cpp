@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/CopiesPanel.h"
+
+#include "saved/list_file.h"
+#include "saved/messages.h"
+#include "ui/Placement.h"
+#include "ui/Theme.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <utility>
+
+namespace ui {
+
+bool MergeCopy(const Services& services, const QString& path)
+{
+    const saved::ListOutcome outcome = services.listStore->mergeCopy(path);
+    if (outcome.error())
+        services.showMessage(outcome.error()->message());
+    else if (!outcome->unstorable.isEmpty())
+        services.showMessage(saved::unstorableMessage(outcome->unstorable));
+    return outcome->written;
+}
+
+CopiesPanel::CopiesPanel(Services services, QWidget* window, QSize baseSize)
+    : QWidget(window)
+    , m_services(std::move(services))
+    , m_window(window)
+    , m_baseSize(baseSize)
+    , m_watcher(new QFileSystemWatcher(this))
+    , m_refreshTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("CopiesPanel"));
+    setGeometry(0, baseSize.height(), baseSize.width(), PanelHeight);
+    m_caption = new QLabel(this);
+    PlaceControl(m_caption, "lbKopie", 9, 2, baseSize.width() - 18, 34);
+    m_caption->setWordWrap(true);
+    m_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lines = new QListWidget(this);
+    PlaceControl(m_lines, "lbxKopie", 9, 38, baseSize.width() - 18, 80);
+    m_lines->setSelectionMode(QAbstractItemView::NoSelection);
+    m_lines->setFocusPolicy(Qt::StrongFocus);
+    m_lines->setAccessibleName(QStringLiteral("Leggingen die niet in de lijst staan"));
+    m_caption->setBuddy(m_lines);
+    m_merge = new QPushButton(QStringLiteral("Samen&voegen"), this);
+    PlaceControl(m_merge, "btSamenvoegen", 9, 123, 90, 22);
+    m_merge->setToolTip(QStringLiteral("Voeg deze leggingen toe aan de lijst; het bestand blijft bewaard"));
+    m_merge->setAccessibleName(QStringLiteral("Samenvoegen"));
+    m_merge->setCursor(Qt::PointingHandCursor);
+    m_merge->setAutoDefault(false);
+    m_merge->setFocusPolicy(Qt::StrongFocus);
+    connect(m_merge, &QPushButton::clicked, this, &CopiesPanel::mergeShown);
+    hide();
+
+    // A sync tool drops its copy beside the list at any time; a burst of events is one look.
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(300);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_refreshTimer, qOverload<>(&QTimer::start));
+    connect(m_refreshTimer, &QTimer::timeout, this, [this] {
+        if (m_window->isVisible())
+            refresh();
+    });
+    m_window->installEventFilter(this);
+}
+
+bool CopiesPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::Show) {
+        armWatcher();
+        refresh();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CopiesPanel::armWatcher()
+{
+    const QString folder = QFileInfo(saved::resolvedPath(m_services.listStore->files().listPath)).absolutePath();
+    if (!m_watcher->directories().contains(folder) && QFileInfo(folder).isDir())
+        m_watcher->addPath(folder);
+}
+
+void CopiesPanel::refresh()
+{
+    m_offered = m_services.listStore->copiesToOffer();
+    const bool offering = !m_offered.isEmpty();
+    if (offering) {
+        const saved::OfferedCopy& first = m_offered.first();
+        m_caption->setText(saved::copyPanelCaption(first.fileName(), first.missing.size(), m_offered.size() - 1));
+        m_lines->clear();
+        m_lines->addItems(first.missing);
+    }
+    const QSize size = offering ? m_baseSize + QSize(0, PanelHeight) : m_baseSize;
+    if (m_window->size() != size) {
+        m_window->setFixedSize(size);
+        // Grown downwards, the window may now reach below a small screen: the panel must be seen.
+        if (const QScreen* screen = m_window->screen())
+            m_window->setGeometry(KeepOnScreen(m_window->geometry(), screen->availableGeometry()));
+    }
+    setVisible(offering);
+}
+
+void CopiesPanel::mergeShown()
+{
+    if (m_offered.isEmpty())
+        return;
+    const bool changed = MergeCopy(m_services, m_offered.first().path);
+    refresh();
+    if (changed)
+        emit merged();
+}
+
+namespace {
+
+// Waits for the main window's first paint, so the question never delays it.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget* window, std::function<void()> then)
+        : QObject(window)
+        , m_then(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), std::move(m_then));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+} // namespace
+
+void OfferCopiesOnceShown(QWidget* mainWindow, const Services& services, std::function<void()> openList)
+{
+    if (!services.choose)
+        return;
+    new FirstPaintWatch(mainWindow, [services, openList = std::move(openList)] {
+        const QList<saved::OfferedCopy> copies = services.listStore->copiesToOffer();
+        if (copies.isEmpty())
+            return;
+        QList<std::pair<QString, qsizetype>> counts;
+        for (const saved::OfferedCopy& copy : copies)
+            counts.append({copy.fileName(), copy.missing.size()});
+        if (!services.choose(saved::copiesOfferMessage(counts), QStringLiteral("Nu samenvoegen"), QStringLiteral("Later")))
+            return;
+        for (const saved::OfferedCopy& copy : copies)
+            MergeCopy(services, copy.path);
+        openList();
+    });
+}
+
+} // namespace ui

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Keys.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <span>
+
+namespace ui {
+
+namespace {
+
+struct ControlKey {
+    const char* control;
+    QKeyCombination key;
+};
+
+struct ControlName {
+    const char* control;
+    const char* name;                  // nullptr: the caption names it
+    const char* description = nullptr; // nullptr: the hint describes it
+};
+
+// Alt+letter in the main window: its card boxes are line edits, which keep
+// Ctrl+A, Ctrl+C, Ctrl+K, Ctrl+Z and the like for themselves. Esc, Space,
+// numpad plus, the arrows and Alt+B / Alt+O keep their meaning.
+constexpr ControlKey MainWindowKeys[] = {
+    {"btHelp", Qt::Key_F1},
+    {"bt10xTxt", Qt::ALT | Qt::Key_K},
+    {"btVier", Qt::ALT | Qt::Key_T}, // shown, and so keyed, in the four-card view only
+    {"btBitmap", Qt::ALT | Qt::Key_A},
+    {"btRnd", Qt::ALT | Qt::Key_R},
+    {"btReset", Qt::ALT | Qt::Key_N},
+    {"rbGetal", Qt::ALT | Qt::Key_G},
+};
+
+constexpr ControlName MainWindowNames[] = {
+    {"ComboBox1", "Kaart 1"},
+    {"ComboBox2", "Kaart 2"},
+    {"ComboBox3", "Kaart 3"},
+    {"ComboBox4", "Kaartspel"},
+    {"btBitmap", "Afbeelding"},
+    {"btHelp", "Help"},
+    {"btHelp1", "Help"},
+    {"btReset", "Kaartnamen"},
+    {"cbIsis", "Tarotnamen"},
+};
+
+// The desktop's keys where it has one; Alt+letter for the rest, the same
+// letter for the same job in every window (K copies).
+constexpr ControlKey HistoryKeys[] = {
+    {"btWisSel", Qt::Key_Delete},
+    {"btBewerk", Qt::Key_F2},
+    {"btHerstel", Qt::CTRL | Qt::Key_Z},
+    {"btOpZoek", Qt::CTRL | Qt::Key_F},
+    {"btKopieLst", Qt::ALT | Qt::Key_K},
+    {"btWisLst", Qt::ALT | Qt::Key_W},
+    {"btAnaliese", Qt::ALT | Qt::Key_A},
+};
+
+constexpr ControlName HistoryNames[] = {
+    {"RadioDecks", "Kaartspel filter"},
+    {"lbxLijst", "Bewaarde leggingen"},
+};
+
+constexpr ControlKey AnalysisKeys[] = {
+    {"btKoppie", Qt::ALT | Qt::Key_K},
+    {"btFilter", Qt::ALT | Qt::Key_F},
+    {"btLess", Qt::ALT | Qt::Key_V}, // the year before: "vorig"
+    {"btMore", Qt::ALT | Qt::Key_N}, // the year after: N, as "volgend" shares the V
+    {"OKButton", Qt::Key_Escape},    // Enter, its default, stays
+};
+
+constexpr ControlName AnalysisNames[] = {
+    {"lbAnalyse", "Aantallen per kaart"},
+    {"btLess", "Vorig jaar"},
+    {"btMore", "Volgend jaar"},
+    {"rbDef", nullptr, "Volgorde van de lijst"},
+    {"rbToon", nullptr, "Volgorde van de lijst"},
+    {"rbSort", nullptr, "Volgorde van de lijst"},
+};
+
+QWidget& control(QWidget& window, const char* name)
+{
+    auto* found = window.findChild<QWidget*>(QLatin1String(name));
+    Q_ASSERT_X(found, "ui::control", name);
+    return *found;
+}
+
+void nameControl(QWidget& window, QWidget& w, const QString& name)
+{
+    w.setAccessibleName(name);
+    auto* box = qobject_cast<QComboBox*>(&w);
+    if (!box)
+        return;
+    // On Linux Qt gives a combo box its current text as its name and takes what
+    // the box is for from the label whose buddy it is: an unseen label, then.
+    // Its line edit, the box's focus child, gets the name too.
+    auto* label = new QLabel(name, &window);
+    label->setBuddy(box);
+    label->hide();
+    if (QLineEdit* edit = box->lineEdit())
+        edit->setAccessibleName(name);
+}
+
+void assign(QWidget& window, std::span<const ControlKey> keys, std::span<const ControlName> names)
+{
+    for (const ControlName& row : names) {
+        QWidget& w = control(window, row.control);
+        if (row.name)
+            nameControl(window, w, QLatin1String(row.name));
+        if (row.description)
+            w.setAccessibleDescription(QLatin1String(row.description));
+    }
+    for (const ControlKey& row : keys) {
+        auto* button = qobject_cast<QAbstractButton*>(&control(window, row.control));
+        Q_ASSERT_X(button, "ui::assign", row.control);
+        const QKeySequence key(row.key);
+        button->setShortcut(key);
+        // The screen reader names the key from the binding; the description stays the plain hint.
+        if (button->accessibleDescription().isEmpty() && !button->toolTip().isEmpty())
+            button->setAccessibleDescription(button->toolTip());
+        button->setToolTip(HintWithKey(button->toolTip(), key));
+    }
+}
+
+} // namespace
+
+QString HintWithKey(const QString& hint, const QKeySequence& key)
+{
+    const QString keyLine = QStringLiteral("Sneltoets: ") + key.toString(QKeySequence::NativeText);
+    return hint.isEmpty() ? keyLine : hint + QLatin1Char('\n') + keyLine;
+}
+
+void AssignMainWindowKeys(QWidget& form1)
+{
+    assign(form1, MainWindowKeys, MainWindowNames);
+}
+
+void AssignHistoryKeys(QWidget& verleden)
+{
+    assign(verleden, HistoryKeys, HistoryNames);
+}
+
+void AssignAnalysisKeys(QWidget& analyseBox)
+{
+    assign(analyseBox, AnalysisKeys, AnalysisNames);
+}
+
+} // namespace ui
