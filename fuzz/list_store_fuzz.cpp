@@ -7,6 +7,7 @@
 // Input: op, flags, rows, text length, backup length, then the text, the
 // backup and the list bytes.
 #include "fuzz/check.h"
+#include "saved/list_copies.h"
 #include "saved/list_file.h"
 #include "saved/list_store.h"
 
@@ -118,6 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const saved::ListFiles files = saved::ListFiles::in(QDir(dir.path()));
     putFile(files.listPath, listBefore);
     putFile(files.backupPath, backupBefore);
+    // The folder serves every input: what an earlier one kept aside goes.
+    const QString keptName = saved::LayoutBackupFile.toString() + saved::KeptBackupSuffix.toString();
+    QFile::remove(dir.filePath(keptName));
 
     const saved::ListLines before = saved::ListLines::fromFileBytes(listBefore.bytes);
     const saved::ListEncoding encoding = saved::listBytes(listBefore.bytes).encoding;
@@ -196,9 +200,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const File listAfter = readFile(files.listPath);
     const File backupAfter = readFile(files.backupPath);
     checkOutcome(outcome, files.listPath, listAfter);
-    // Nothing is left beside the two files: no lock, no temporary.
-    for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    // Nothing is left beside the two files, no lock, no temporary; only a
+    // backup that held readings neither new file holds is kept aside, whole.
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name == keptName) {
+            const File kept = readFile(dir.filePath(name));
+            FUZZ_CHECK(kept == backupBefore);
+            const saved::ListLines keptLines = saved::ListLines::fromFileBytes(kept.bytes);
+            const QList<qsizetype> lostFromBackup
+                = saved::missingRows(saved::ListLines::fromFileBytes(backupAfter.bytes), keptLines);
+            const QList<qsizetype> lostFromList
+                = saved::missingRows(saved::ListLines::fromFileBytes(listAfter.bytes), keptLines);
+            FUZZ_CHECK(std::any_of(lostFromBackup.begin(), lostFromBackup.end(),
+                                   [&](qsizetype row) { return lostFromList.contains(row); }));
+            continue;
+        }
         FUZZ_CHECK(name == saved::LayoutListFile || name == saved::LayoutBackupFile);
+    }
 
     const bool stamped = op != Op::Save && op != Op::Restore;
     FUZZ_CHECK(outcome->changedOutside == (stamped && stale));

@@ -69,6 +69,18 @@ bool isConflictCopyName(QStringView listName, QStringView fileName)
                        [&](const QRegularExpression& p) { return p.match(name).hasMatch(); });
 }
 
+bool isKeptBackupName(QStringView backupName, QStringView fileName)
+{
+    if (!fileName.startsWith(backupName) || !fileName.sliced(backupName.size()).startsWith(KeptBackupSuffix))
+        return false;
+    const QStringView number = fileName.sliced(backupName.size() + KeptBackupSuffix.size());
+    if (number.isEmpty())
+        return true;
+    bool isNumber = false;
+    const int n = number.toInt(&isNumber);
+    return isNumber && n >= 2 && number == QString::number(n);
+}
+
 namespace {
 
 // Matches the copy's lines to the list's rows, each list row taken once, in

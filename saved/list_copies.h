@@ -20,6 +20,16 @@ namespace saved {
 /// of no other file.
 bool isConflictCopyName(QStringView listName, QStringView fileName);
 
+/// What a file beside the list is renamed to, never deleted: a backup kept
+/// aside because it held readings the new one would lose, and a copy whose
+/// readings the user chose not to merge ("Negeren").
+inline constexpr QStringView KeptBackupSuffix = u".bewaard";
+inline constexpr QStringView IgnoredSuffix = u".genegeerd";
+
+/// True when fileName is a backup that a step kept aside rather than replace
+/// it with readings lost (backupName + ".bewaard", then a number from 2 on).
+bool isKeptBackupName(QStringView backupName, QStringView fileName);
+
 /// The rows of `copy` whose lines `list` lacks, in order. Lines are
 /// compared as text, whatever the two encodings, and counted: a line twice
 /// in the copy and once in the list is missing once. Empty lines are no

@@ -105,11 +105,11 @@ QString unstorableOf(const ListLines& before, const ListChange& change)
 }
 
 // Renames without ever replacing a file: "NAME.samengevoegd", or with a number when that is taken.
-std::optional<FileError> renameAside(const QString& path)
+std::optional<FileError> renameAside(const QString& path, QStringView mark)
 {
     const QByteArray from = QFile::encodeName(path);
     for (int n = 1; n < 1000; ++n) {
-        const QString suffix = ListStore::MergedSuffix.toString() + (n == 1 ? QString() : QString::number(n));
+        const QString suffix = mark.toString() + (n == 1 ? QString() : QString::number(n));
         const QByteArray to = QFile::encodeName(path + suffix);
         if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
             return std::nullopt;
@@ -180,14 +180,49 @@ ListOutcome ListStore::guarded(const ListStamp* shown, Change change)
     return out; // the lock goes with it
 }
 
-std::optional<FileError> ListStore::writeBackup(QByteArrayView bytes)
+std::optional<FileError> ListStore::writeBackup(QByteArrayView bytes, const ListLines* listAfter)
 {
+    if (auto error = keepForeignBackup(bytes, listAfter))
+        return error;
     // The backup holds the same readings as the list, so it is no more readable than the list.
     const std::optional<unsigned> permissions = permissionBits(m_files.listPath);
     if (auto error = replaceFile(m_files.backupPath, bytes, LinkMode::Replace, permissions))
         return error;
     m_ownBackup = ListStamp::of(true, bytes);
+    m_ownBackupIdentity = fileIdentity(m_files.backupPath);
     return std::nullopt;
+}
+
+std::optional<FileError> ListStore::keepForeignBackup(QByteArrayView replacement, const ListLines* listAfter)
+{
+    // The usual case, this copy's own backup untouched since, needs no read.
+    const std::optional<FileIdentity> identity = fileIdentity(m_files.backupPath);
+    if (!identity || identity == m_ownBackupIdentity)
+        return std::nullopt;
+    const Result<QByteArray> old = readListBytes(m_files.backupPath);
+    if (!old.found() || old.error() || (m_ownBackup && ListStamp::of(true, *old) == *m_ownBackup))
+        return std::nullopt;
+    // A backup left by an earlier run, another copy or a sync tool may hold the
+    // last copy of a reading: it is kept under a name of its own and offered.
+    const ListLines oldLines = ListLines::fromFileBytes(*old);
+    QList<qsizetype> lost = missingRows(ListLines::fromFileBytes(replacement.toByteArray()), oldLines);
+    if (listAfter && !lost.isEmpty()) {
+        const QList<qsizetype> notInList = missingRows(*listAfter, oldLines);
+        lost.removeIf([&](qsizetype row) { return !std::binary_search(notInList.begin(), notInList.end(), row); });
+    }
+    if (lost.isEmpty())
+        return std::nullopt;
+    return renameAside(m_files.backupPath, KeptBackupSuffix);
+}
+
+std::optional<FileError> ListStore::ignoreCopy(const QString& copyPath)
+{
+    QLockFile lock(lockPath(m_files.listPath));
+    if (auto error = lockList(lock, m_files.listPath))
+        return error;
+    if (!QFileInfo::exists(copyPath))
+        return std::nullopt; // merged or set aside by another copy meanwhile
+    return renameAside(copyPath, IgnoredSuffix);
 }
 
 ListOutcome ListStore::save(const QString& line, Lines wanted)
@@ -323,6 +358,12 @@ QList<OfferedCopy> ListStore::copiesToOffer() const
         if (isConflictCopyName(real.fileName(), name))
             candidates.append(folder.filePath(name));
     }
+    const QFileInfo backupInfo(m_files.backupPath);
+    const QDir backupFolder = backupInfo.absoluteDir();
+    for (const QString& name : backupFolder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (isKeptBackupName(backupInfo.fileName(), name))
+            candidates.append(backupFolder.filePath(name));
+    }
     const Result<QByteArray> backup = readListBytes(m_files.backupPath);
     if (backup.found() && !backup.error() && (!m_ownBackup || ListStamp::of(true, *backup) != *m_ownBackup))
         candidates.append(m_files.backupPath);
@@ -381,11 +422,11 @@ ListOutcome ListStore::mergeCopy(const QString& copyPath)
             writeChangedList(before, change, after, out);
             if (out.error())
                 return;
-            if (auto error = writeBackup(backupBytes(*fresh, before)))
+            if (auto error = writeBackup(backupBytes(*fresh, before), &out->lines))
                 out.setError(*error);
         }
         if (!isBackup) {
-            if (auto error = renameAside(copyPath))
+            if (auto error = renameAside(copyPath, MergedSuffix))
                 out.setError(*error);
         }
     });

@@ -116,6 +116,9 @@ public:
     /// Not found: the copy is gone, and nothing was written.
     ListOutcome mergeCopy(const QString& copyPath);
     static constexpr QStringView MergedSuffix = u".samengevoegd";
+    /// "Negeren": the copy is renamed with IgnoredSuffix and offered no more;
+    /// its readings stay in it. The list and the backup are not touched.
+    std::optional<FileError> ignoreCopy(const QString& copyPath);
 
     /// At the end of a run: the backup goes, but only while it still holds
     /// what this copy wrote there and every line of it is also in the list;
@@ -134,7 +137,12 @@ public:
 private:
     template <typename Change>
     ListOutcome guarded(const ListStamp* shown, Change change);
-    std::optional<FileError> writeBackup(QByteArrayView bytes);
+    /// listAfter: the list as the step leaves it, where it may hold lines the new backup lacks.
+    std::optional<FileError> writeBackup(QByteArrayView bytes, const ListLines* listAfter = nullptr);
+    /// Before the backup is replaced: a backup this copy did not write that
+    /// holds lines neither the replacement nor listAfter holds is renamed
+    /// with KeptBackupSuffix.
+    std::optional<FileError> keepForeignBackup(QByteArrayView replacement, const ListLines* listAfter);
     void backUpAndWrite(const Result<QByteArray>& fresh, const ListLines& before, ListOutcome& out,
                         const ListChange& change);
     /// The list file gets `after`, which is `before` with the change; `out` what it now holds.
@@ -143,6 +151,7 @@ private:
 
     ListFiles m_files;
     std::optional<ListStamp> m_ownBackup;
+    std::optional<FileIdentity> m_ownBackupIdentity;
     std::function<void()> m_stepHook;
 };
 

@@ -3,6 +3,7 @@
 
 #include "saved/list_file.h"
 #include "saved/messages.h"
+#include "ui/Keys.h"
 #include "ui/Placement.h"
 #include "ui/Theme.h"
 
@@ -49,14 +50,13 @@ CopiesPanel::CopiesPanel(Services services, QWidget* window, QSize baseSize)
     m_lines->setFocusPolicy(Qt::StrongFocus);
     m_lines->setAccessibleName(QStringLiteral("Leggingen die niet in de lijst staan"));
     m_caption->setBuddy(m_lines);
-    m_merge = new QPushButton(QStringLiteral("Samen&voegen"), this);
-    PlaceControl(m_merge, "btSamenvoegen", 9, 123, 90, 22);
-    m_merge->setToolTip(QStringLiteral("Voeg deze leggingen toe aan de lijst; het bestand blijft bewaard"));
-    m_merge->setAccessibleName(QStringLiteral("Samenvoegen"));
-    m_merge->setCursor(Qt::PointingHandCursor);
-    m_merge->setAutoDefault(false);
-    m_merge->setFocusPolicy(Qt::StrongFocus);
+    m_merge = makeButton(QStringLiteral("Samen&voegen"), "btSamenvoegen", 9,
+                         QStringLiteral("Voeg deze leggingen toe aan de lijst; het bestand blijft bewaard"));
     connect(m_merge, &QPushButton::clicked, this, &CopiesPanel::mergeShown);
+    // Readings deleted on purpose come back in the backup; the user may leave them there.
+    m_ignore = makeButton(QStringLiteral("&Negeren"), "btNegeren", 105,
+                          QStringLiteral("Bied dit bestand niet meer aan; het blijft bewaard, met .genegeerd achter de naam"));
+    connect(m_ignore, &QPushButton::clicked, this, &CopiesPanel::ignoreShown);
     hide();
 
     // A sync tool drops its copy beside the list at any time; a burst of events is one look.
@@ -68,6 +68,19 @@ CopiesPanel::CopiesPanel(Services services, QWidget* window, QSize baseSize)
             refresh();
     });
     m_window->installEventFilter(this);
+}
+
+QPushButton* CopiesPanel::makeButton(const QString& caption, const char* name, int x, const QString& hint)
+{
+    auto* button = new QPushButton(caption, this);
+    PlaceControl(button, name, x, 123, 90, 22);
+    button->setToolTip(HintWithKey(hint, button->shortcut()));
+    button->setAccessibleName(QString(caption).remove(u'&'));
+    button->setAccessibleDescription(hint);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
 }
 
 bool CopiesPanel::eventFilter(QObject* watched, QEvent* event)
@@ -114,6 +127,15 @@ void CopiesPanel::mergeShown()
     refresh();
     if (changed)
         emit merged();
+}
+
+void CopiesPanel::ignoreShown()
+{
+    if (m_offered.isEmpty())
+        return;
+    if (auto error = m_services.listStore->ignoreCopy(m_offered.first().path))
+        m_services.showMessage(error->message());
+    refresh();
 }
 
 namespace {

@@ -43,7 +43,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPushButton* makeButton(const QString& caption, const char* name, int x, const QString& hint);
     void mergeShown();
+    void ignoreShown();
     void armWatcher();
 
     Services m_services;
@@ -55,6 +57,7 @@ private:
     QLabel* m_caption;
     QListWidget* m_lines;
     QPushButton* m_merge;
+    QPushButton* m_ignore;
 };
 
 /// Once the main window has painted its first frame, asks once whether to

@@ -72,6 +72,30 @@ TEST(ConflictCopyName, EachToolsNamesOfTheListAndNothingElse)
         EXPECT_EQ(isConflictCopyName(u"VelomiraLijst.txt", QString::fromUtf8(r.name)), r.copy) << r.name;
 }
 
+TEST(KeptBackupName, TheBackupsOwnNameWithTheMarkAndANumber)
+{
+    struct Row {
+        const char* name;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"VelomiraLijst.bak.bewaard", true},
+        {"VelomiraLijst.bak.bewaard2", true},
+        {"VelomiraLijst.bak.bewaard12", true},
+        {"VelomiraLijst.bak", false},
+        {"VelomiraLijst.bak.bewaard1", false},
+        {"VelomiraLijst.bak.bewaard02", false},
+        {"VelomiraLijst.bak.bewaard-2", false},
+        {"VelomiraLijst.bak.bewaardx", false},
+        {"VelomiraLijst.bak.bewaard.samengevoegd", false},
+        {"VelomiraLijst.bak.bewaard.genegeerd", false},
+        {"VelomiraLijst.txt.bewaard", false},
+        {"Mijn VelomiraLijst.bak.bewaard", false},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(isKeptBackupName(u"VelomiraLijst.bak", QString::fromUtf8(r.name)), r.kept) << r.name;
+}
+
 TEST(MissingLines, CountedAsTextWhateverTheEncoding)
 {
     struct Row {
@@ -305,6 +329,67 @@ TEST_F(CopiesTest, TheBackupGoesAtCloseOnlyWhenTheListHoldsEveryLineOfIt)
         EXPECT_FALSE(next.removeOwnBackup());
         EXPECT_FALSE(QFile::exists(s.files().backupPath));
     }
+}
+
+// A backup left by an earlier run may hold the last copy of a reading; the next
+// change that writes the backup keeps it aside instead of replacing it, while
+// this run's own backup stays a one-step undo.
+TEST_F(CopiesTest, ABackupHoldingTheLastCopyOfAReadingIsKeptAsideNotReplaced)
+{
+    writeAll(list(), crlf({A, B}));
+    ASSERT_TRUE(store.save(QString::fromUtf8(C)).ok());
+    writeAll(list(), crlf({A, B})); // an editor saved the old list over it
+    EXPECT_FALSE(store.removeOwnBackup());
+    const QByteArray lastCopy = readAll(backup());
+
+    ListStore next(ListFiles::in(QDir(dir.path())));
+    ASSERT_TRUE(next.save(QString::fromUtf8(D)).ok()); // "Later", then a save
+    EXPECT_EQ(readAll(backup()), crlf({A, B, D}));
+    EXPECT_EQ(readAll(path("VelomiraLijst.bak.bewaard")), lastCopy);
+    QList<OfferedCopy> offered = next.copiesToOffer();
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered[0].fileName(), u"VelomiraLijst.bak.bewaard");
+    EXPECT_EQ(offered[0].missing, QStringList{QString::fromUtf8(C)});
+
+    // Its own backup is replaced as before: a delete, then a save, in one run.
+    ASSERT_TRUE(next.deleteRows(ListStamp::of(true, readAll(list())), {0}).ok());
+    ASSERT_TRUE(next.save(QString::fromUtf8(E)).ok());
+    EXPECT_FALSE(QFile::exists(path("VelomiraLijst.bak.bewaard2")));
+
+    // A second lost reading does not replace the first one kept aside.
+    writeAll(list(), crlf({B}));
+    ListStore third(ListFiles::in(QDir(dir.path())));
+    ASSERT_TRUE(third.deleteRows(ListStamp::of(true, crlf({B})), {0}).ok());
+    EXPECT_EQ(readAll(path("VelomiraLijst.bak.bewaard")), lastCopy);
+    EXPECT_EQ(readAll(path("VelomiraLijst.bak.bewaard2")), crlf({B, D, E}));
+}
+
+// Merging the backup itself gives the list its lines first, so nothing is kept aside.
+TEST_F(CopiesTest, MergingALeftBackupKeepsNothingAside)
+{
+    writeAll(list(), crlf({A}));
+    writeAll(backup(), crlf({A, B}));
+    ASSERT_TRUE(store.mergeCopy(backup()).ok());
+    EXPECT_EQ(readAll(list()), crlf({A, B}));
+    EXPECT_EQ(readAll(backup()), crlf({A}));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("VelomiraLijst.bak"), QStringLiteral("VelomiraLijst.txt")}));
+}
+
+// "Negeren": the copy is offered no more and keeps every byte; the list is untouched.
+TEST_F(CopiesTest, AnIgnoredCopyKeepsItsReadingsAndIsOfferedNoMore)
+{
+    writeAll(list(), crlf({A}));
+    const char* copy = "VelomiraLijst.sync-conflict-20261216-142233-ABCDEFG.txt";
+    writeAll(path(copy), crlf({A, B}));
+    writeAll(path("VelomiraLijst.sync-conflict-20261216-142233-ABCDEFG.txt.genegeerd"), crlf({C}));
+    ASSERT_EQ(store.copiesToOffer().size(), 1);
+    EXPECT_FALSE(store.ignoreCopy(path(copy)));
+    EXPECT_TRUE(store.copiesToOffer().isEmpty());
+    EXPECT_FALSE(QFile::exists(path(copy)));
+    EXPECT_EQ(readAll(path("VelomiraLijst.sync-conflict-20261216-142233-ABCDEFG.txt.genegeerd2")), crlf({A, B}));
+    EXPECT_EQ(readAll(path("VelomiraLijst.sync-conflict-20261216-142233-ABCDEFG.txt.genegeerd")), crlf({C}));
+    EXPECT_EQ(readAll(list()), crlf({A}));
+    EXPECT_FALSE(store.ignoreCopy(path(copy))); // gone meanwhile: nothing to do
 }
 
 // A name a person chooses survives a start, a save and a close, however old.

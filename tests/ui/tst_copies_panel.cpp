@@ -141,6 +141,33 @@ private slots:
         QVERIFY(fx->messages.empty());
     }
 
+    // "Negeren" leaves the list alone and keeps the copy, offered no more.
+    void anIgnoredCopyIsKeptAndNoLongerShown()
+    {
+        write(path("VelomiraLijst.txt"), crlf({a, c}));
+        write(path(copyName), crlf({a, b}));
+        start(false);
+        QVERIFY(history()->OpenHistory());
+        QVERIFY(panel()->isVisible());
+        auto* ignore = history()->findChild<QPushButton*>(QStringLiteral("btNegeren"));
+        QCOMPARE(ignore->focusPolicy(), Qt::StrongFocus);
+        for (const QAbstractButton* other : history()->findChildren<QAbstractButton*>()) {
+            if (other != ignore)
+                QVERIFY2(other->shortcut() != ignore->shortcut(), qPrintable(other->objectName()));
+        }
+        ignore->click();
+        QCOMPARE(read(path("VelomiraLijst.txt")), crlf({a, c}));
+        QCOMPARE(read(QString::fromLatin1("%1.genegeerd").arg(path(copyName))), crlf({a, b}));
+        QVERIFY(!QFile::exists(path(copyName)));
+        QVERIFY(!panel()->isVisible());
+        QCOMPARE(history()->size(), QSize(424, 561));
+        QVERIFY(fx->messages.empty());
+        program.reset();
+        start();
+        QTest::qWait(50);
+        QVERIFY(questions.empty());
+    }
+
     // A copy a sync tool drops while the window is open appears without a click.
     void aCopyThatArrivesLaterIsShown()
     {
