@@ -457,6 +457,7 @@ void TVerleden::ReopenLayout(ReopenStep step)
 
     const auto code = saved::parseCardCode(ReopenedLine);
     if (!code.ok()) {
+        emit unreadableLineReopened();
         showMessage(saved::cardCodeMessage(*code.error(), ReopenedLine));
         return;
     }

@@ -86,6 +86,9 @@ signals:
     void analyseRequested();
     /// The reopened line's layout, for the main window to show.
     void layoutReopened(const saved::CardCode& code);
+    /// A line was reopened that holds no layout: the main window still returns
+    /// its captions to the card names, as every reopening does first.
+    void unreadableLineReopened();
     /// The window closed (it is only hidden).
     void closed();
 

@@ -374,6 +374,12 @@ void TForm1::ShowSavedLayout(const saved::CardCode& code)
     m_reading->setLayout({code.cards[0], code.cards[1], code.cards[2]}, code.deckIndex, true, true);
 }
 
+void TForm1::ShowNamesForReopen()
+{
+    m_reading->setRelabelAllowed(true);
+    ShowCardNameLabels();
+}
+
 void TForm1::ComboBoxChange(int n)
 {
     ApplyCardChoice(n);

@@ -58,6 +58,9 @@ public:
     /// Shows a saved layout, reopened from the list: its cards and deck in one
     /// step, counted once; it counts as saved.
     void ShowSavedLayout(const saved::CardCode& code);
+    /// A reopened line without a layout: the captions go back to the card
+    /// names and may be relabelled, as at the start of any reopening.
+    void ShowNamesForReopen();
     /// The history window closed: this window takes the focus back, on the deck box.
     void ReturnFromHistory();
 

@@ -259,11 +259,20 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(int, error);
+        s->pickItem("ComboBox4", 0);
         open({line});
         const QList<int> before = mainWindow();
+        // Keywords under the pictures: a reopening gives the names back first, even of a line it then refuses.
+        QStringList names;
+        for (int p = 1; p <= 10; ++p)
+            names << s->form()->findChild<QLabel*>(QStringLiteral("Label%1").arg(p))->text();
+        s->form()->findChild<QPushButton*>(QStringLiteral("btTrefwoord"))->click();
+        QVERIFY(s->form()->findChild<QLabel*>(QStringLiteral("Label1"))->text() != names[0]);
 
         QTest::keyClick(list(), Qt::Key_Return);
 
+        for (int p = 1; p <= 10; ++p)
+            QCOMPARE(s->form()->findChild<QLabel*>(QStringLiteral("Label%1").arg(p))->text(), names[p - 1]);
         QCOMPARE(s->fx.messages, std::vector<QString>{saved::cardCodeMessage(saved::CardCodeError(error), line)});
         QVERIFY(s->fx.messages[0].contains(line));
         QCOMPARE(mainWindow(), before);
