@@ -66,8 +66,8 @@ QString copiesOfferMessage(const QList<std::pair<QString, qsizetype>>& filesAndC
     for (const auto& [fileName, count] : filesAndCounts)
         text += QStringLiteral("\n%1 in %2").arg(readingsCount(count), fileName);
     return text
-           + QStringLiteral("\n\nNu samenvoegen? Het bestand blijft bewaard. U kunt ook later samenvoegen in het "
-                            "lijstvenster (\"Open Lijst\").");
+           + QStringLiteral("\n\nNu samenvoegen? Het bestand blijft bewaard. U kunt ook later samenvoegen, of de "
+                            "leggingen negeren, in het lijstvenster (\"Open Lijst\").");
 }
 
 QString copyPanelCaption(const QString& fileName, qsizetype count, qsizetype moreFiles)
