@@ -163,18 +163,7 @@ Result<QByteArray> readListBytes(const QString& path)
 
 Result<ListLines> readListLines(const QString& path)
 {
-    // Every reader is the bytes, turned into what it gives.
     return readListBytes(path).map([](QByteArray&& bytes) { return ListLines::fromFileBytes(bytes); });
-}
-
-Result<QStringList> readListFile(const QString& path)
-{
-    return readListBytes(path).map([](QByteArray&& bytes) { return splitLines(decodeListBytes(bytes)); });
-}
-
-EncodedText encodeList(const QStringList& lines)
-{
-    return encodeWindows1252(joinLines(lines));
 }
 
 namespace {
@@ -293,14 +282,6 @@ std::optional<FileError> replaceFile(const QString& path, QByteArrayView bytes, 
     }
     syncFolder(target);
     return std::nullopt;
-}
-
-Result<bool> writeListFile(const QString& path, const QStringList& lines)
-{
-    const EncodedText encoded = encodeList(lines);
-    if (auto error = replaceFile(path, encoded.bytes, LinkMode::Follow))
-        return Result<bool>::failed(*error);
-    return encoded.substituted;
 }
 
 std::optional<FileError> removeListFile(const QString& path)

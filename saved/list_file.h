@@ -68,10 +68,7 @@ std::optional<FileIdentity> fileIdentity(const QString& path);
 /// and so is a file over MaxReadBytes or MaxReadLines.
 Result<QByteArray> readListBytes(const QString& path);
 
-/// The whole-file reader.
-Result<QStringList> readListFile(const QString& path);
-
-/// The same lines, kept compact for a long list on show.
+/// The file's lines, kept compact for a long list on show.
 Result<ListLines> readListLines(const QString& path);
 
 /// What replaceFile does with a symbolic link in the file's place.
@@ -93,14 +90,6 @@ std::optional<unsigned> permissionBits(const QString& path);
 
 /// Where a write to the path really goes: its link target, followed to the end.
 QString resolvedPath(const QString& path);
-
-/// Writes lines as a new list: Windows-1252, CR LF after every line, no
-/// byte-order mark, 0 bytes for no lines; links followed. The value is true
-/// when some character became "?": re-read to see the file's lines.
-Result<bool> writeListFile(const QString& path, const QStringList& lines);
-
-/// The bytes writeListFile writes.
-EncodedText encodeList(const QStringList& lines);
 
 /// The bytes of a file with a line added, in the file's own encoding. A file
 /// already in written form is only extended, so a save onto a long list does

@@ -295,7 +295,7 @@ private slots:
         file += "\xEF\xBB\xBF" "04.jan.24 (mark) [0] 13 14 99\r\n";        // a mark in the middle, card 99
         file += "05.jan.24 (laatste) [0] 14 15 16";                          // no line end
         SavedFixture::write(s->listPath(), file);
-        const QStringList expected = *saved::readListFile(s->listPath());
+        const QStringList expected = saved::readListLines(s->listPath())->toStringList();
         QCOMPARE(expected.size(), 7);
 
         s->child<QPushButton>(s->form(), "btOpenen")->click();
