@@ -85,6 +85,18 @@ enum class LinkMode {
 std::optional<FileError> replaceFile(const QString& path, QByteArrayView bytes, LinkMode links,
                                      std::optional<unsigned> permissions = std::nullopt);
 
+/// The moments of replaceFile, in order: a test stops a writer at each of
+/// them to see that a kill anywhere leaves the old file or the new one.
+enum class WriteStage {
+    TemporaryOpened, // the temporary exists, empty
+    TemporarySynced, // the new bytes are on disk under the temporary's name
+    Renamed,         // the file has its new bytes; the folder is not synced yet
+    FolderSynced,    // the write is done
+};
+using WriteStageHook = void (*)(WriteStage stage, const QString& path);
+/// Called at each stage of every replaceFile in the process; none by default.
+void setWriteStageHook(WriteStageHook hook);
+
 /// The mode bits of a file (links followed), none when it cannot be seen.
 std::optional<unsigned> permissionBits(const QString& path);
 
