@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The whole-file reader, the line-by-line reader and the compact lines split
-// any file into the same lines; writing those lines reads back as the same
-// lines, and a save's quick append gives the bytes of writing them all.
+// The whole text split at once, the file read as compact lines and those
+// lines made from the bytes split any file alike; writing those lines as a
+// new list reads back as the same lines, and a save's quick append gives
+// the bytes of writing them all.
 #include "fuzz/check.h"
 #include "saved/list_file.h"
 
@@ -22,24 +23,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size));
     }
 
-    const saved::Result<QStringList> whole = saved::readListFile(path);
-    FUZZ_CHECK(whole.found() && whole.ok());
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QStringList whole = saved::splitLines(saved::decodeListBytes(bytes));
     const saved::Result<saved::ListLines> read = saved::readListLines(path);
     FUZZ_CHECK(read.found() && read.ok());
-    FUZZ_CHECK(read->toStringList() == *whole);
+    FUZZ_CHECK(read->toStringList() == whole);
 
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const saved::ListLines compact = saved::ListLines::fromFileBytes(bytes);
-    FUZZ_CHECK(compact.toStringList() == *whole);
+    FUZZ_CHECK(compact.toStringList() == whole);
     const QString added = QStringLiteral("01.jan.24 (\u00E9) [0] 01 02 03");
     FUZZ_CHECK(saved::appendLine(bytes, added).bytes == compact.written(saved::ListChange{{}, -1, {}, {added}}).bytes);
 
-    const saved::Result<bool> substituted = saved::writeListFile(path, *whole);
-    FUZZ_CHECK(substituted.ok());
-    const saved::Result<QStringList> again = saved::readListFile(path);
-    if (!*substituted)
-        FUZZ_CHECK(*again == *whole);
+    const saved::EncodedText fresh = saved::ListLines().written(saved::ListChange{{}, -1, {}, whole});
+    FUZZ_CHECK(!saved::replaceFile(path, fresh.bytes, saved::LinkMode::Follow));
+    const saved::Result<saved::ListLines> again = saved::readListLines(path);
+    FUZZ_CHECK(again.ok());
+    if (!fresh.substituted)
+        FUZZ_CHECK(again->toStringList() == whole);
     else
-        FUZZ_CHECK(again->size() == whole->size());
+        FUZZ_CHECK(again->size() == whole.size());
     return 0;
 }

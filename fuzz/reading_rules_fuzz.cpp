@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(!replaced->contains(u'\n'));
         }
 
-        const saved::ListLines twice = saved::ListLines::fromLines({line.toString(), QStringLiteral("x"), line.toString()});
+        const QByteArray file = "\xEF\xBB\xBF" + saved::joinLines({line.toString(), QStringLiteral("x"), line.toString()}).toUtf8();
+        const saved::ListLines twice = saved::ListLines::fromFileBytes(file);
         FUZZ_CHECK(twice.lastRowWithBytes(line.toUtf8()) == 2 || line == u"x");
     });
     return 0;

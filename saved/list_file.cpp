@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -163,18 +164,7 @@ Result<QByteArray> readListBytes(const QString& path)
 
 Result<ListLines> readListLines(const QString& path)
 {
-    // Every reader is the bytes, turned into what it gives.
     return readListBytes(path).map([](QByteArray&& bytes) { return ListLines::fromFileBytes(bytes); });
-}
-
-Result<QStringList> readListFile(const QString& path)
-{
-    return readListBytes(path).map([](QByteArray&& bytes) { return splitLines(decodeListBytes(bytes)); });
-}
-
-EncodedText encodeList(const QStringList& lines)
-{
-    return encodeWindows1252(joinLines(lines));
 }
 
 namespace {
@@ -257,7 +247,20 @@ bool writeAllBytes(int fd, QByteArrayView bytes)
     return true;
 }
 
+std::atomic<WriteStageHook> writeStageHook{nullptr};
+
+void reachStage(WriteStage stage, const QString& path)
+{
+    if (const WriteStageHook hook = writeStageHook.load(std::memory_order_relaxed))
+        hook(stage, path);
+}
+
 } // namespace
+
+void setWriteStageHook(WriteStageHook hook)
+{
+    writeStageHook.store(hook, std::memory_order_relaxed);
+}
 
 std::optional<FileError> replaceFile(const QString& path, QByteArrayView bytes, LinkMode links,
                                      std::optional<unsigned> permissions)
@@ -281,26 +284,23 @@ std::optional<FileError> replaceFile(const QString& path, QByteArrayView bytes, 
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0)
         return systemError(path, errno);
+    reachStage(WriteStage::TemporaryOpened, path);
     errno = 0;
     const bool written = writeAllBytes(fd.get(), bytes) && ::fchmod(fd.get(), mode_t(mode)) == 0
                          && ::fdatasync(fd.get()) == 0;
     const int writeError = errno != 0 ? errno : EIO;
     const bool closed = ::close(fd.release()) == 0;
+    if (written && closed)
+        reachStage(WriteStage::TemporarySynced, path);
     if (!written || !closed || ::rename(temporary.constData(), targetName.constData()) != 0) {
         const int error = !written ? writeError : errno;
         ::unlink(temporary.constData());
         return systemError(path, error);
     }
+    reachStage(WriteStage::Renamed, path);
     syncFolder(target);
+    reachStage(WriteStage::FolderSynced, path);
     return std::nullopt;
-}
-
-Result<bool> writeListFile(const QString& path, const QStringList& lines)
-{
-    const EncodedText encoded = encodeList(lines);
-    if (auto error = replaceFile(path, encoded.bytes, LinkMode::Follow))
-        return Result<bool>::failed(*error);
-    return encoded.substituted;
 }
 
 std::optional<FileError> removeListFile(const QString& path)

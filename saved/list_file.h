@@ -68,10 +68,7 @@ std::optional<FileIdentity> fileIdentity(const QString& path);
 /// and so is a file over MaxReadBytes or MaxReadLines.
 Result<QByteArray> readListBytes(const QString& path);
 
-/// The whole-file reader.
-Result<QStringList> readListFile(const QString& path);
-
-/// The same lines, kept compact for a long list on show.
+/// The file's lines, kept compact for a long list on show.
 Result<ListLines> readListLines(const QString& path);
 
 /// What replaceFile does with a symbolic link in the file's place.
@@ -88,19 +85,23 @@ enum class LinkMode {
 std::optional<FileError> replaceFile(const QString& path, QByteArrayView bytes, LinkMode links,
                                      std::optional<unsigned> permissions = std::nullopt);
 
+/// The moments of replaceFile, in order: a test stops a writer at each of
+/// them to see that a kill anywhere leaves the old file or the new one.
+enum class WriteStage {
+    TemporaryOpened, // the temporary exists, empty
+    TemporarySynced, // the new bytes are on disk under the temporary's name
+    Renamed,         // the file has its new bytes; the folder is not synced yet
+    FolderSynced,    // the write is done
+};
+using WriteStageHook = void (*)(WriteStage stage, const QString& path);
+/// Called at each stage of every replaceFile in the process; none by default.
+void setWriteStageHook(WriteStageHook hook);
+
 /// The mode bits of a file (links followed), none when it cannot be seen.
 std::optional<unsigned> permissionBits(const QString& path);
 
 /// Where a write to the path really goes: its link target, followed to the end.
 QString resolvedPath(const QString& path);
-
-/// Writes lines as a new list: Windows-1252, CR LF after every line, no
-/// byte-order mark, 0 bytes for no lines; links followed. The value is true
-/// when some character became "?": re-read to see the file's lines.
-Result<bool> writeListFile(const QString& path, const QStringList& lines);
-
-/// The bytes writeListFile writes.
-EncodedText encodeList(const QStringList& lines);
 
 /// The bytes of a file with a line added, in the file's own encoding. A file
 /// already in written form is only extended, so a save onto a long list does

@@ -29,21 +29,6 @@ ListLines ListLines::fromFileBytes(const QByteArray& bytes)
     return out;
 }
 
-ListLines ListLines::fromLines(const QStringList& lines)
-{
-    // UTF-8 holds every line as it is, whatever Windows-1252 could hold.
-    ListLines out;
-    out.m_encoding = ListEncoding::Utf8;
-    out.m_spans.reserve(lines.size());
-    for (const QString& line : lines) {
-        const QByteArray utf8 = line.toUtf8();
-        out.m_spans.append(Span{out.m_bytes.size(), utf8.size()});
-        out.m_bytes += utf8;
-    }
-    out.m_bytes.squeeze();
-    return out;
-}
-
 QString ListLines::at(qsizetype row) const
 {
     return decodeAs(m_encoding, bytesOf(m_spans.at(row)));

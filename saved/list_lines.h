@@ -32,9 +32,8 @@ struct ListChange {
 class ListLines {
 public:
     ListLines() = default;
-    /// The lines of a list file's bytes, decoded and split as readListFile does.
+    /// The lines of a list file's bytes, split as forEachLine splits them.
     static ListLines fromFileBytes(const QByteArray& bytes);
-    static ListLines fromLines(const QStringList& lines);
 
     qsizetype size() const { return m_spans.size(); }
     bool isEmpty() const { return m_spans.isEmpty(); }

@@ -453,12 +453,12 @@ void TVerleden::ReopenLayout(ReopenStep step)
     const int taken = step == ReopenStep::Up ? row - 1 : step == ReopenStep::Down ? row + 1 : row;
     if (taken < 0 || taken >= m_model->rowCount())
         return;
-    ReopenedLine = m_model->lines().at(taken);
+    const QString line = m_model->lines().at(taken);
 
-    const auto code = saved::parseCardCode(ReopenedLine);
+    const auto code = saved::parseCardCode(line);
     if (!code.ok()) {
         emit unreadableLineReopened();
-        showMessage(saved::cardCodeMessage(*code.error(), ReopenedLine));
+        showMessage(saved::cardCodeMessage(*code.error(), line));
         return;
     }
     emit layoutReopened(*code);

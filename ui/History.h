@@ -74,8 +74,6 @@ public:
     void ReopenLayout(ReopenStep step);
 
     int listTotal() const { return ListTotal; }
-    int deckFilter() const { return DeckFilter; }
-    const QString& reopenedLine() const { return ReopenedLine; }
     QStringList lines() const;
     const ListShown& shown() const { return m_shown; }
     /// Replaces the confirmation box, for tests.
@@ -155,7 +153,6 @@ private:
 
     int DeckFilter = 8;
     int ListTotal = 0;
-    QString ReopenedLine;
     // Only a list that is the whole file, with "<< Alles >>" chosen, may be written back whole.
     ListShown m_shown;
     // A dialog of this window is open: the list must not change under it.

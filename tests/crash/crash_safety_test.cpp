@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A save killed at any moment, or cut short by a full disk, leaves the list
+// A save killed at any stage, or cut short by a full disk, leaves the list
 // exactly as it was or exactly as it should become, never anything between.
 #include "tests/file_bytes.h"
 
@@ -10,10 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
-#include <limits>
-#include <random>
+#include <cstdio>
+#include <iterator>
 #include <string>
 
 #include <signal.h>
@@ -36,10 +34,7 @@ QByteArray largeList(int lines)
 
 // Starts the helper; fileLimit > 0 sets RLIMIT_FSIZE in the child. With
 // errorPipe its stderr goes into a pipe, which the file size limit does not cut.
-// With readPipe it writes "reading" there once it has read the list, just
-// before it writes.
-pid_t startHelper(const QString& folder, rlim_t fileLimit = 0, const int* errorPipe = nullptr,
-                  const int* readPipe = nullptr)
+pid_t startHelper(const QString& folder, rlim_t fileLimit = 0, const int* errorPipe = nullptr)
 {
     const std::string dir = folder.toStdString();
     const pid_t pid = fork();
@@ -53,31 +48,80 @@ pid_t startHelper(const QString& folder, rlim_t fileLimit = 0, const int* errorP
             rlimit limit{fileLimit, fileLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        if (readPipe) {
-            dup2(readPipe[1], STDOUT_FILENO);
-            close(readPipe[0]);
-            close(readPipe[1]);
-            execl(Helper, Helper, dir.c_str(), NewLine.constData(), "hold", "0", static_cast<char*>(nullptr));
-        }
         execl(Helper, Helper, dir.c_str(), NewLine.constData(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;
 }
 
-// Starts a save and returns once it has read the list: what follows is its writing.
-pid_t startWritingSave(const QString& folder)
-{
-    int readPipe[2];
-    if (pipe(readPipe) != 0)
-        return -1;
-    const pid_t pid = startHelper(folder, 0, nullptr, readPipe);
-    close(readPipe[1]);
-    char said[8] = {};
-    const ssize_t got = read(readPipe[0], said, sizeof said - 1);
-    close(readPipe[0]);
-    return got == 8 - 1 && std::string(said) == "reading" ? pid : -1;
-}
+// A save that stops at every stage it announces until it is told to go on.
+class StagedSave {
+public:
+    explicit StagedSave(const QString& folder)
+    {
+        int toHelper[2];
+        int fromHelper[2];
+        if (pipe(toHelper) != 0 || pipe(fromHelper) != 0)
+            return;
+        const std::string dir = folder.toStdString();
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(toHelper[0], STDIN_FILENO);
+            dup2(fromHelper[1], STDOUT_FILENO);
+            for (int fd : {toHelper[0], toHelper[1], fromHelper[0], fromHelper[1]})
+                close(fd);
+            execl(Helper, Helper, dir.c_str(), NewLine.constData(), "stages", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(toHelper[0]);
+        close(fromHelper[1]);
+        m_go = toHelper[1];
+        m_said = fdopen(fromHelper[0], "r");
+    }
+    ~StagedSave()
+    {
+        if (m_go >= 0)
+            close(m_go);
+        if (m_said)
+            fclose(m_said);
+        if (m_pid > 0 && m_status < 0)
+            kill();
+    }
+    StagedSave(const StagedSave&) = delete;
+    StagedSave& operator=(const StagedSave&) = delete;
+
+    /// The stage the save has stopped at; empty once it ended.
+    std::string next()
+    {
+        char line[256];
+        if (!m_said || !fgets(line, sizeof line, m_said))
+            return {};
+        std::string stage(line);
+        if (!stage.empty() && stage.back() == '\n')
+            stage.pop_back();
+        return stage;
+    }
+    void goOn() { (void)!write(m_go, "\n", 1); }
+    /// The wait status, after a SIGKILL at the stage it stopped at.
+    int kill()
+    {
+        ::kill(m_pid, SIGKILL);
+        return wait();
+    }
+    int wait()
+    {
+        if (m_status < 0 && waitpid(m_pid, &m_status, 0) != m_pid)
+            m_status = 0;
+        return m_status;
+    }
+    bool started() const { return m_pid > 0 && m_go >= 0 && m_said; }
+
+private:
+    pid_t m_pid = -1;
+    int m_go = -1;
+    FILE* m_said = nullptr;
+    int m_status = -1;
+};
 
 // Files other than the list and its backup that could be taken for either.
 QStringList strayListFiles(const QDir& dir)
@@ -93,51 +137,59 @@ QStringList strayListFiles(const QDir& dir)
 
 } // namespace
 
-TEST(CrashSafety, KilledSavesLeaveTheOldOrTheNewList)
+TEST(CrashSafety, AKillAtAnyStageOfASaveLeavesTheOldOrTheNewList)
 {
+    // Every stage of a save in order, and which of the two files has its new
+    // bytes once a kill falls there.
+    struct Stage { const char* name; bool listNew; bool backupNew; };
+    const Stage stages[] = {
+        {"read", false, false},
+        {"opened VelomiraLijst.txt", false, false},
+        {"synced VelomiraLijst.txt", false, false},
+        {"renamed VelomiraLijst.txt", true, false},
+        {"done VelomiraLijst.txt", true, false},
+        {"opened VelomiraLijst.bak", true, false},
+        {"synced VelomiraLijst.bak", true, false},
+        {"renamed VelomiraLijst.bak", true, true},
+        {"done VelomiraLijst.bak", true, true},
+    };
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const QString list = tmp.filePath(QStringLiteral("VelomiraLijst.txt"));
-    QByteArray current = largeList(20000);
-    writeAll(list, current);
+    const QString backup = tmp.filePath(QStringLiteral("VelomiraLijst.bak"));
+    // Large enough that the write is no single step of the disk.
+    QByteArray listBefore = largeList(20000);
+    QByteArray backupBefore = largeList(1);
+    writeAll(list, listBefore);
+    writeAll(backup, backupBefore);
 
-    // The kills fall within the time the writing of a save takes on this machine:
-    // the quickest of five, so a disk busy during one of them does not stretch it.
-    int writeMicros = std::numeric_limits<int>::max();
-    for (int i = 0; i < 5; ++i) {
-        const pid_t pid = startWritingSave(tmp.path());
-        ASSERT_GT(pid, 0);
-        const auto start = std::chrono::steady_clock::now();
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-        writeMicros = std::min(writeMicros, int(took.count()));
-        current += NewLine + "\r\n";
+    const std::size_t count = std::size(stages);
+    for (std::size_t killAt = 0; killAt <= count; ++killAt) {
+        const std::string round = killAt < count ? stages[killAt].name : "no kill";
+        const QByteArray listAfter = listBefore + NewLine + "\r\n";
+        StagedSave save(tmp.path());
+        ASSERT_TRUE(save.started());
+        for (std::size_t at = 0; at < killAt; ++at) {
+            ASSERT_EQ(save.next(), stages[at].name) << round;
+            save.goOn();
+        }
+        if (killAt < count) {
+            ASSERT_EQ(save.next(), stages[killAt].name) << round;
+            const int status = save.kill();
+            ASSERT_TRUE(WIFSIGNALED(status)) << round;
+            EXPECT_EQ(readAll(list), stages[killAt].listNew ? listAfter : listBefore) << round;
+            EXPECT_EQ(readAll(backup), stages[killAt].backupNew ? listAfter : backupBefore) << round;
+        } else {
+            EXPECT_EQ(save.next(), "") << "a stage nobody expected";
+            const int status = save.wait();
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            EXPECT_EQ(readAll(list), listAfter);
+            EXPECT_EQ(readAll(backup), listAfter);
+        }
+        ASSERT_EQ(strayListFiles(QDir(tmp.path())), QStringList()) << round;
+        listBefore = readAll(list);
+        backupBefore = readAll(backup);
     }
-    ASSERT_EQ(readAll(list), current);
-
-    std::mt19937 random(20261215);
-    std::uniform_int_distribution<int> delayMicros(0, writeMicros);
-    int killedMidway = 0;
-    for (int round = 0; round < 200; ++round) {
-        const QByteArray next = current + NewLine + "\r\n";
-        const pid_t pid = startWritingSave(tmp.path());
-        ASSERT_GT(pid, 0);
-        usleep(static_cast<useconds_t>(delayMicros(random)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        if (WIFSIGNALED(status))
-            ++killedMidway;
-
-        const QByteArray now = readAll(list);
-        ASSERT_TRUE(now == current || now == next) << "round " << round << ": " << now.size() << " bytes";
-        current = now;
-        ASSERT_EQ(strayListFiles(QDir(tmp.path())), QStringList()) << "round " << round;
-    }
-    // Most rounds must really have been cut off while writing, or the test proves nothing.
-    EXPECT_GT(killedMidway, 100);
 }
 
 TEST(CrashSafety, AFullDiskFailsTheSaveAndKeepsBothFiles)

@@ -7,9 +7,15 @@
 //   list_helper FOLDER LINE COUNT      COUNT saves of "LINE n", n = 1..COUNT
 //   list_helper FOLDER LINE hold MS    one save that writes "reading\n" on stdout once
 //                                      it has read the list, then waits MS before writing
+//   list_helper FOLDER LINE stages     one save that writes on stdout "read" once it has
+//                                      read the list and "STAGE FILE" at each stage of
+//                                      each file it writes, and after each waits for a
+//                                      line on stdin (none at its end)
+#include "saved/list_file.h"
 #include "saved/list_store.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QThread>
 
 #include <csignal>
@@ -17,10 +23,37 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+
+// Says where the save is and waits until told to go on, so the test decides
+// exactly where a kill falls.
+void announce(const QByteArray& where)
+{
+    std::fputs((where + '\n').constData(), stdout);
+    std::fflush(stdout);
+    char answer[16];
+    if (!std::fgets(answer, sizeof answer, stdin))
+        return; // no one to wait for: go on
+}
+
+void announceStage(saved::WriteStage stage, const QString& path)
+{
+    const char* name = "";
+    switch (stage) {
+    case saved::WriteStage::TemporaryOpened: name = "opened"; break;
+    case saved::WriteStage::TemporarySynced: name = "synced"; break;
+    case saved::WriteStage::Renamed: name = "renamed"; break;
+    case saved::WriteStage::FolderSynced: name = "done"; break;
+    }
+    announce(QByteArray(name) + ' ' + QFileInfo(path).fileName().toLocal8Bit());
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (argc < 3 || argc > 5) {
-        std::fprintf(stderr, "usage: list_helper FOLDER LINE [COUNT | hold MS]\n");
+        std::fprintf(stderr, "usage: list_helper FOLDER LINE [COUNT | hold MS | stages]\n");
         return 2;
     }
     // As in the program: a file size limit is a write error, not a silent death.
@@ -36,6 +69,9 @@ int main(int argc, char** argv)
             std::fflush(stdout);
             QThread::msleep(ms);
         });
+    } else if (argc == 4 && std::strcmp(argv[3], "stages") == 0) {
+        store.setStepHook([] { announce("read"); });
+        saved::setWriteStageHook(announceStage);
     } else if (argc == 4) {
         count = std::atoi(argv[3]);
         numbered = true;

@@ -54,8 +54,8 @@ TEST(CardCounts, OnePassPerYearOrAllYears)
         {"one-character year matches nothing here", u16(u"2"), 0, {}},
     };
     // The same lines as UTF-8 and as the Windows-1252 bytes of a file.
-    const ListLines utf8 = ListLines::fromLines(Lines);
-    const ListLines windows = ListLines::fromFileBytes(encodeList(Lines).bytes);
+    const ListLines utf8 = utf8Lines(Lines);
+    const ListLines windows = ListLines::fromFileBytes(newListBytes(Lines).bytes);
     for (const Row& r : rows) {
         CardCounts expected;
         expected.lines = r.lines;
@@ -74,11 +74,11 @@ TEST(CardCounts, FileAndListGiveTheSameCounts)
     EXPECT_FALSE(missing.found());
     EXPECT_TRUE(missing.ok());
 
-    ASSERT_TRUE(writeListFile(files.listPath, Lines).ok());
+    ASSERT_FALSE(replaceFile(files.listPath, newListBytes(Lines).bytes, LinkMode::Follow));
     for (const std::optional<QString>& year : {std::optional<QString>(), std::optional<QString>(u16(u"24"))}) {
         const Result<CardCounts> out = analyseListFile(files.listPath, year);
         EXPECT_TRUE(out.found() && out.ok());
-        EXPECT_EQ(*out, countFirstDeckLines(ListLines::fromLines(Lines), year));
+        EXPECT_EQ(*out, countFirstDeckLines(utf8Lines(Lines), year));
     }
 }
 

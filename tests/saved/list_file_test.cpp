@@ -19,7 +19,7 @@ namespace {
 
 QString fixturePath(const char* name)
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("data/") + QString::fromUtf8(name));
+    return QDir(QStringLiteral(VELOMIRA_SAVED_TEST_DATA)).filePath(QString::fromUtf8(name));
 }
 
 QByteArray readBytes(const QString& path)
@@ -48,18 +48,22 @@ TEST_F(ListFileTest, EveryByteSurvivesALoadAndASave)
 {
     const QByteArray original = readBytes(fixturePath("every_byte.txt"));
     ASSERT_FALSE(original.isEmpty());
-    const Result<QStringList> read = readListFile(fixturePath("every_byte.txt"));
-    ASSERT_TRUE(read.ok());
-    ASSERT_EQ(read->size(), 16);
-    EXPECT_EQ((*read)[0].front(), u' ');
-    EXPECT_EQ((*read)[13].back(), QChar(0xFF));
-    EXPECT_EQ((*read)[6][0], QChar(0x20AC)); // 0x80 is the euro sign
-    EXPECT_EQ((*read)[14], u16(u"05.mrt.24 (\u0081\u008D\u008F\u0090\u009D) [0] 12 05 33"));
+    const Result<ListLines> loaded = readListLines(fixturePath("every_byte.txt"));
+    ASSERT_TRUE(loaded.ok());
+    const QStringList read = loaded->toStringList();
+    ASSERT_EQ(read.size(), 16);
+    EXPECT_EQ(read[0].front(), u' ');
+    EXPECT_EQ(read[13].back(), QChar(0xFF));
+    EXPECT_EQ(read[6][0], QChar(0x20AC)); // 0x80 is the euro sign
+    EXPECT_EQ(read[14], u16(u"05.mrt.24 (\u0081\u008D\u008F\u0090\u009D) [0] 12 05 33"));
 
-    const Result<bool> written = writeListFile(path(), *read);
-    ASSERT_TRUE(written.ok());
-    EXPECT_FALSE(*written);
+    // Saved as text, every character goes through the encoder: each byte must come back.
+    const EncodedText encoded = newListBytes(read);
+    EXPECT_FALSE(encoded.substituted);
+    ASSERT_FALSE(replaceFile(path(), encoded.bytes, LinkMode::Follow));
     EXPECT_EQ(readBytes(path()), original);
+    // And a change that leaves the lines alone gives the file back as it was.
+    EXPECT_EQ(loaded->written().bytes, original);
 }
 
 TEST_F(ListFileTest, BothReadersSplitAlike)
@@ -83,17 +87,14 @@ TEST_F(ListFileTest, BothReadersSplitAlike)
     };
     for (const Row& r : rows) {
         writeBytes(path(), r.bytes);
-        const Result<QStringList> whole = readListFile(path());
-        ASSERT_TRUE(whole.ok()) << r.name;
-        EXPECT_TRUE(whole.found()) << r.name;
-        EXPECT_EQ(*whole, r.lines) << r.name;
-
-        // The history window's compact lines, decoded one by one.
+        // The whole text split at once, and the compact lines decoded one by one.
+        EXPECT_EQ(splitLines(decodeListBytes(r.bytes)), r.lines) << r.name;
         const Result<ListLines> compact = readListLines(path());
         ASSERT_TRUE(compact.ok()) << r.name;
-        ASSERT_EQ(compact->size(), whole->size()) << r.name;
-        for (qsizetype i = 0; i < whole->size(); ++i)
-            EXPECT_EQ(compact->at(i), (*whole)[i]) << r.name << " line " << i;
+        EXPECT_TRUE(compact.found()) << r.name;
+        ASSERT_EQ(compact->size(), r.lines.size()) << r.name;
+        for (qsizetype i = 0; i < r.lines.size(); ++i)
+            EXPECT_EQ(compact->at(i), r.lines[i]) << r.name << " line " << i;
     }
 }
 
@@ -114,7 +115,7 @@ TEST(AppendLine, GivesWhatWritingAllLinesGives)
     for (const Row& r : rows) {
         QStringList lines = splitLines(decodeListBytes(r.file));
         lines.append(line);
-        const EncodedText expected = encodeList(lines);
+        const EncodedText expected = encodeWindows1252(joinLines(lines));
         const EncodedText appended = appendLine(r.file, line);
         EXPECT_EQ(appended.bytes, expected.bytes) << r.name;
         EXPECT_TRUE(appended.substituted) << r.name; // the CJK character
@@ -213,8 +214,8 @@ TEST(ListLines, DeckTagsFoundInTheBytesOfEitherEncoding)
     // The tag comes after characters of two bytes in UTF-8 and one in Windows-1252.
     const QStringList lines = {u16(u"\u00E9\u00E9 [2] 01 02 03"), u16(u"\u4E2D[1] (zie [0]) 04 05 06"),
                                u16(u"[7] [ 2] 07 08 09"), u16(u"\u00E9[3")};
-    const ListLines utf8 = ListLines::fromLines(lines);
-    const ListLines windows = ListLines::fromFileBytes(encodeList(lines).bytes);
+    const ListLines utf8 = utf8Lines(lines);
+    const ListLines windows = ListLines::fromFileBytes(newListBytes(lines).bytes);
     for (int filter = 1; filter <= 8; ++filter) {
         QStringList expected;
         for (const QString& line : lines) {
@@ -222,7 +223,7 @@ TEST(ListLines, DeckTagsFoundInTheBytesOfEitherEncoding)
                 expected.append(line);
         }
         EXPECT_EQ(utf8.forDeckFilter(filter).toStringList(), expected) << "filter " << filter;
-        EXPECT_EQ(windows.forDeckFilter(filter).toStringList(), splitLines(decodeListBytes(encodeList(expected).bytes)))
+        EXPECT_EQ(windows.forDeckFilter(filter).toStringList(), splitLines(decodeListBytes(newListBytes(expected).bytes)))
             << "filter " << filter;
     }
     EXPECT_EQ(utf8.forDeckFilter(1).size(), 1);
@@ -232,13 +233,13 @@ TEST(ListLines, DeckTagsFoundInTheBytesOfEitherEncoding)
 TEST_F(ListFileTest, WritesCrLfAfterEveryLineWithoutByteOrderMark)
 {
     writeBytes(path(), QByteArray("\xEF\xBB\xBF" "05.mrt.24 (caf\xC3\xA9 \xE4\xB8\xAD) [0] 12 05 33\n14.dec.23 (...) [1] 24 09 26"));
-    const Result<QStringList> read = readListFile(path());
-    ASSERT_EQ(read->size(), 2);
-    EXPECT_EQ((*read)[0], u16(u"05.mrt.24 (caf\u00E9 \u4E2D) [0] 12 05 33"));
+    const QStringList read = linesOfFile(path());
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read[0], u16(u"05.mrt.24 (caf\u00E9 \u4E2D) [0] 12 05 33"));
 
-    const Result<bool> written = writeListFile(path(), *read);
-    ASSERT_TRUE(written.ok());
-    EXPECT_TRUE(*written);
+    const EncodedText written = newListBytes(read);
+    EXPECT_TRUE(written.substituted);
+    ASSERT_FALSE(replaceFile(path(), written.bytes, LinkMode::Follow));
     EXPECT_EQ(readBytes(path()), QByteArray("05.mrt.24 (caf\xE9 ?) [0] 12 05 33\r\n14.dec.23 (...) [1] 24 09 26\r\n"));
 }
 
@@ -286,15 +287,15 @@ TEST(Windows1252, EncoderAgreesWithQtsConverter)
 
 TEST_F(ListFileTest, EmptyAndMissingFiles)
 {
-    const Result<QStringList> missing = readListFile(path());
+    const Result<ListLines> missing = readListLines(path());
     EXPECT_FALSE(missing.found());
     EXPECT_TRUE(missing.ok());
     EXPECT_TRUE(missing->isEmpty());
 
-    ASSERT_TRUE(writeListFile(path(), {}).ok());
+    ASSERT_FALSE(replaceFile(path(), newListBytes({}).bytes, LinkMode::Follow));
     EXPECT_TRUE(QFileInfo::exists(path()));
     EXPECT_EQ(QFileInfo(path()).size(), 0);
-    const Result<QStringList> empty = readListFile(path());
+    const Result<ListLines> empty = readListLines(path());
     EXPECT_TRUE(empty.found());
     EXPECT_TRUE(empty->isEmpty());
 
@@ -308,10 +309,10 @@ TEST_F(ListFileTest, DirectoryInTheWayIsAnErrorWithTheFileName)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("VelomiraLijst.txt")));
     writeBytes(path() + QStringLiteral("/inside"), QByteArray("keep"));
 
-    const Result<bool> written = writeListFile(path(), {u16(u"a")});
-    ASSERT_FALSE(written.ok());
-    EXPECT_EQ(written.error()->message(), u16(u"VelomiraLijst.txt: Is a directory"));
-    const Result<QStringList> read = readListFile(path());
+    const std::optional<FileError> written = replaceFile(path(), QByteArray("a\r\n"), LinkMode::Follow);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->message(), u16(u"VelomiraLijst.txt: Is a directory"));
+    const Result<ListLines> read = readListLines(path());
     ASSERT_FALSE(read.ok());
     EXPECT_EQ(read.error()->message(), u16(u"VelomiraLijst.txt: Is a directory"));
 
@@ -324,9 +325,9 @@ TEST_F(ListFileTest, DirectoryInTheWayIsAnErrorWithTheFileName)
 TEST_F(ListFileTest, MissingFolderIsAnErrorAndWritesNothing)
 {
     const QString inMissing = dir.filePath(QStringLiteral("nope/VelomiraLijst.txt"));
-    const Result<bool> written = writeListFile(inMissing, {u16(u"a")});
-    ASSERT_FALSE(written.ok());
-    EXPECT_TRUE(written.error()->message().startsWith(u16(u"VelomiraLijst.txt: ")));
+    const std::optional<FileError> written = replaceFile(inMissing, QByteArray("a\r\n"), LinkMode::Follow);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written->message().startsWith(u16(u"VelomiraLijst.txt: ")));
     EXPECT_FALSE(QFileInfo::exists(inMissing));
 }
 
@@ -342,9 +343,9 @@ TEST(ListLines, HeadStopsAtWholeCharacters)
         {"three-byte characters", u16(u"\u4E2D\u4E2D\u4E2Dx"), 3, u16(u"\u4E2D\u4E2D\u4E2D")},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(ListLines::fromLines({r.line}).head(0, r.max), r.head) << r.name << " (UTF-8)";
+        EXPECT_EQ(utf8Lines({r.line}).head(0, r.max), r.head) << r.name << " (UTF-8)";
         const QString stored = storableText(r.line);
-        EXPECT_EQ(ListLines::fromFileBytes(encodeList({r.line}).bytes).head(0, r.max), stored.left(r.max))
+        EXPECT_EQ(ListLines::fromFileBytes(newListBytes({r.line}).bytes).head(0, r.max), stored.left(r.max))
             << r.name << " (Windows-1252)";
     }
 }

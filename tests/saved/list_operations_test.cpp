@@ -45,7 +45,7 @@ QStringList rows(std::initializer_list<int> indexes)
 
 QStringList linesForDeckFilter(const QStringList& lines, int filter)
 {
-    return ListLines::fromLines(lines).forDeckFilter(filter).toStringList();
+    return utf8Lines(lines).forDeckFilter(filter).toStringList();
 }
 
 } // namespace
@@ -89,7 +89,7 @@ ListLines fileLines(const QStringList& lines)
 
 HistoryView viewOf(const QStringList& lines, QList<qsizetype> selected, qsizetype current, bool all)
 {
-    return HistoryView{ListLines::fromLines(lines), std::move(selected), current, all};
+    return HistoryView{utf8Lines(lines), std::move(selected), current, all};
 }
 
 TEST(DeleteSelection, WhatIsDeletedFromEachView)
@@ -114,7 +114,7 @@ TEST(DeleteSelection, WhatIsDeletedFromEachView)
         {"all, duplicate", viewOf(File, {2}, 2, true), {2, 5}, rows({0, 1, 3, 4, 6})},
     };
     for (const Row& r : table) {
-        for (const ListLines& file : {ListLines::fromLines(File), fileLines(File)}) {
+        for (const ListLines& file : {utf8Lines(File), fileLines(File)}) {
             const DeletePlan plan = planDeleteSelection(r.view, file);
             EXPECT_FALSE(plan.listWasEmpty) << r.name;
             EXPECT_EQ(plan.lines.toStringList(), File) << r.name;
@@ -192,7 +192,7 @@ TEST(NearestEqualRow, KeepsTheLineTheUserWasOn)
     };
     for (const Row& r : table) {
         EXPECT_EQ(nearestEqualRow(fileLines(r.after), before, r.row), r.expected) << r.name;
-        EXPECT_EQ(nearestEqualRow(ListLines::fromLines(r.after), before, r.row), r.expected) << r.name << " as text";
+        EXPECT_EQ(nearestEqualRow(utf8Lines(r.after), before, r.row), r.expected) << r.name << " as text";
     }
 }
 
@@ -200,8 +200,8 @@ TEST(Search, CaseSensitiveInEitherEncoding)
 {
     const QStringList lines = {u16(u"01.jan.24 (Ruiter \u20AC) [0] 01 02 03"), u16(u"02.jan.24 (zie [3]) [1] 04 05 06"),
                                u16(u"03.jan.24 (x) [3] 07 08 09")};
-    const ListLines windows = ListLines::fromFileBytes(encodeList(lines).bytes);
-    const ListLines utf8 = ListLines::fromLines(lines);
+    const ListLines windows = ListLines::fromFileBytes(newListBytes(lines).bytes);
+    const ListLines utf8 = utf8Lines(lines);
     ASSERT_EQ(windows.encoding(), ListEncoding::Windows1252);
     struct Row { const char16_t* text; QList<int> found; };
     const Row table[] = {{u"[3]", {1, 2}},   {u"ruiter", {}},  {u"Ruiter", {0}}, {u".jan.24 (", {0, 1, 2}},

@@ -130,7 +130,7 @@ TEST_F(StoreTest, ChangesKeepEveryOtherLineAndTheEncoding)
         EXPECT_EQ(readAll(backup()), r.backupAfter) << r.name;
         EXPECT_EQ(out->unstorable, r.unstorable) << r.name;
         // What the window is given is what the file holds.
-        EXPECT_EQ(out->lines.toStringList(), *readListFile(list())) << r.name;
+        EXPECT_EQ(out->lines.toStringList(), linesOfFile(list())) << r.name;
         EXPECT_EQ(out->stamp, shown()) << r.name;
         EXPECT_EQ(listBytes(readAll(list())).encoding, listBytes(r.list).encoding) << r.name;
     }
@@ -151,7 +151,7 @@ TEST_F(StoreTest, AListChangedSinceTheWindowReadItIsNotWritten)
             EXPECT_TRUE(out->changedOutside);
             EXPECT_TRUE(out.ok());
             EXPECT_FALSE(out->written);
-            EXPECT_EQ(out->lines.toStringList(), *readListFile(list()));
+            EXPECT_EQ(out->lines.toStringList(), linesOfFile(list()));
             EXPECT_EQ(readAll(list()), now);
             EXPECT_EQ(readAll(backup()), crlf({A}));
         }
@@ -220,7 +220,7 @@ TEST_F(StoreTest, BackupFailingAfterTheListStillCountsAsSaved)
     EXPECT_EQ(saved.error()->message(), u16(u"VelomiraLijst.bak: Is a directory"));
     EXPECT_TRUE(saved->written);
     EXPECT_EQ(readAll(list()), crlf({A, C}));
-    EXPECT_EQ(saved->lines.toStringList(), *readListFile(list()));
+    EXPECT_EQ(saved->lines.toStringList(), linesOfFile(list()));
 }
 
 // Files that are not lists: refused with a message that names them, and left as they are.

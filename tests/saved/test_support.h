@@ -2,6 +2,9 @@
 #pragma once
 
 #include "saved/analysis.h"
+#include "saved/list_file.h"
+#include "saved/list_lines.h"
+#include "saved/text_codec.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,3 +33,23 @@ inline void PrintTo(const CardCounts& counts, std::ostream* os)
 } // namespace saved
 
 inline QString u16(const char16_t* text) { return QString::fromUtf16(text); }
+
+// The bytes the program writes for these lines as a new list: Windows-1252,
+// CR LF after every line, no byte-order mark.
+inline saved::EncodedText newListBytes(const QStringList& lines)
+{
+    return saved::ListLines().written(saved::ListChange{{}, -1, {}, lines});
+}
+
+// The same lines in a UTF-8 list, which holds every character as it is.
+inline saved::ListLines utf8Lines(const QStringList& lines)
+{
+    return saved::ListLines::fromFileBytes(QByteArray("\xEF\xBB\xBF") + saved::joinLines(lines).toUtf8());
+}
+
+// A file's lines as the program reads them; no file is no lines.
+inline QStringList linesOfFile(const QString& path)
+{
+    const saved::Result<saved::ListLines> read = saved::readListLines(path);
+    return read.ok() ? read->toStringList() : QStringList{QStringLiteral("<unreadable>")};
+}

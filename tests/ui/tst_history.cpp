@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(h()->lines(), expected);
         QCOMPARE(this->caption(), caption);
         QCOMPARE(h()->listTotal(), rows.size());
-        QCOMPARE(h()->deckFilter(), item + 1);
+        QVERIFY(deckItem(item)->isChecked());
         QCOMPARE(list()->currentIndex().row(), rows.size() - 1);
         QVERIFY(selectedRows().isEmpty());
     }
@@ -212,6 +212,8 @@ private slots:
         for (int i = 0; i < clicks.size(); ++i)
             clickRow(clicks[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
         const QList<int> before = mainWindow();
+        QList<saved::CardCode> handedOver;
+        connect(h(), &ui::TVerleden::layoutReopened, h(), [&](const saved::CardCode& code) { handedOver.append(code); });
 
         if (action == QLatin1String("Enter"))
             QTest::keyClick(list(), Qt::Key_Return);
@@ -232,11 +234,12 @@ private slots:
         if (reopened < 0) {
             QCOMPARE(mainWindow(), before);
             QVERIFY(!s->form()->reading().alreadySaved());
-            QVERIFY(h()->reopenedLine().isEmpty());
+            QVERIFY(handedOver.isEmpty());
             return;
         }
         QCOMPARE(mainWindow(), reopenedWindow[reopened]);
-        QCOMPARE(h()->reopenedLine(), lines[reopened]);
+        QCOMPARE(handedOver, QList<saved::CardCode>{*saved::parseCardCode(lines[reopened])});
+        QCOMPARE(list()->currentIndex().row(), reopened);
         QVERIFY(s->form()->reading().alreadySaved());
         QVERIFY(h()->isVisible());
         QCOMPARE(h()->focusWidget(), list());
@@ -295,7 +298,7 @@ private slots:
         file += "\xEF\xBB\xBF" "04.jan.24 (mark) [0] 13 14 99\r\n";        // a mark in the middle, card 99
         file += "05.jan.24 (laatste) [0] 14 15 16";                          // no line end
         SavedFixture::write(s->listPath(), file);
-        const QStringList expected = *saved::readListFile(s->listPath());
+        const QStringList expected = saved::readListLines(s->listPath())->toStringList();
         QCOMPARE(expected.size(), 7);
 
         s->child<QPushButton>(s->form(), "btOpenen")->click();
@@ -354,7 +357,6 @@ private slots:
         QCOMPARE(h()->lines(), (QStringList{lines[0], lines[4]}));
         QCOMPARE(caption(), QStringLiteral("Aantal Lenormand: 2"));
         QCOMPARE(h()->listTotal(), 2);
-        QCOMPARE(h()->deckFilter(), 0);
         QVERIFY(deckItem(0)->isChecked());
         QVERIFY(!h()->isVisible());
         QVERIFY(s->program->analysis()->isVisible());
@@ -383,7 +385,8 @@ private slots:
         QCOMPARE(s->form()->focusWidget(), box(4));
         // Closing keeps the list and the filter.
         QCOMPARE(h()->lines(), (QStringList{lines[5]}));
-        QCOMPARE(h()->deckFilter(), 4);
+        QVERIFY(deckItem(3)->isChecked());
+        QCOMPARE(caption(), QStringLiteral("Aantal Kipper Kaart: 1"));
     }
 };
 

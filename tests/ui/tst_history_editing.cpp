@@ -490,6 +490,8 @@ private slots:
             deckItem(item)->click();
         const int total = h()->listTotal();
         const QList<int> before = mainWindow();
+        QList<saved::CardCode> handedOver;
+        connect(h(), &ui::TVerleden::layoutReopened, h(), [&](const saved::CardCode& code) { handedOver.append(code); });
 
         search(text);
 
@@ -511,11 +513,12 @@ private slots:
             QVERIFY2(button(name)->isEnabled(), name);
         if (rows.isEmpty()) {
             QCOMPARE(mainWindow(), before);
+            QVERIFY(handedOver.isEmpty());
         } else {
             QCOMPARE(selectedRows(), QList<int>{0});
             QCOMPARE(currentRow(), 0);
             QCOMPARE(mainWindow(), reopenedWindow[rows[0]]);
-            QCOMPARE(h()->reopenedLine(), lines[rows[0]]);
+            QCOMPARE(handedOver, QList<saved::CardCode>{*saved::parseCardCode(lines[rows[0]])});
         }
 
         button("btOpZoek")->click(); // "Reset"

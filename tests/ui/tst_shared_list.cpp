@@ -202,7 +202,7 @@ private slots:
         s->showLayout(0, 1, 2, 3);
         s->child<QPushButton>(s->form(), "btBewaren")->click();
         QVERIFY(s->fx.messages.empty());
-        const QStringList saved = *saved::readListFile(s->listPath());
+        const QStringList saved = saved::readListLines(s->listPath())->toStringList();
         QCOMPARE(saved.size(), lines.size() + 2);
         QCOMPARE(saved.first(lines.size() + 1), lines + QStringList{other});
         QVERIFY(saved.last().endsWith(QStringLiteral("(opmerking) [0] 01 02 03")));
@@ -227,7 +227,7 @@ private slots:
         change(how);
         const QStringList now = changedLines(how);
         const QStringList shown =
-            deckView ? saved::ListLines::fromLines(now).forDeckFilter(Kipper + 1).toStringList() : now;
+            deckView ? saved::ListLines::fromFileBytes(SavedFixture::fileOf(now)).forDeckFilter(Kipper + 1).toStringList() : now;
         QTRY_COMPARE_WITH_TIMEOUT(h()->lines(), shown, 5000);
         QCOMPARE(s->historyList()->currentIndex().row(), int(shown.indexOf(lines[Chosen])));
         QCOMPARE(s->selectedRows(), QList<int>{int(shown.indexOf(lines[Chosen]))});
