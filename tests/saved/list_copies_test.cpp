@@ -143,14 +143,8 @@ TEST(ListLimits, AWriteMayNotGrowAListPastALimit)
     EXPECT_TRUE(limitMessage(ListLimit::Bytes).contains(u"Er is niets gewijzigd"));
 }
 
-class CopiesTest : public testing::Test {
+class CopiesTest : public FolderStoreTest {
 protected:
-    QTemporaryDir dir;
-    ListStore store{ListFiles::in(QDir(dir.path()))};
-    QString list() const { return store.files().listPath; }
-    QString backup() const { return store.files().backupPath; }
-    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
-    QStringList names() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
     static void age(const QString& file)
     {
         QFile f(file);

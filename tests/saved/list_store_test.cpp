@@ -38,15 +38,9 @@ bool done(const ListOutcome& out)
     return out.ok() && !out->changedOutside;
 }
 
-class StoreTest : public testing::Test {
+class StoreTest : public FolderStoreTest {
 protected:
-    QTemporaryDir dir;
-    ListStore store{ListFiles::in(QDir(dir.path()))};
-    QString list() const { return store.files().listPath; }
-    QString backup() const { return store.files().backupPath; }
-    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     ListStamp shown() const { return store.load()->stamp; }
-    QStringList names() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 };
 
 } // namespace

@@ -4,12 +4,17 @@
 #include "saved/analysis.h"
 #include "saved/list_file.h"
 #include "saved/list_lines.h"
+#include "saved/list_store.h"
 #include "saved/text_codec.h"
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <ostream>
+
+#include <gtest/gtest.h>
 
 // Readable failure output for the Qt types the tests compare.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -53,3 +58,14 @@ inline QStringList linesOfFile(const QString& path)
     const saved::Result<saved::ListLines> read = saved::readListLines(path);
     return read.ok() ? read->toStringList() : QStringList{QStringLiteral("<unreadable>")};
 }
+
+// The list files of a private folder, and what a test looks at in it.
+class FolderStoreTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    saved::ListStore store{saved::ListFiles::in(QDir(dir.path()))};
+    QString list() const { return store.files().listPath; }
+    QString backup() const { return store.files().backupPath; }
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QStringList names() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+};
