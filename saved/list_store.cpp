@@ -352,20 +352,24 @@ QList<OfferedCopy> ListStore::copiesToOffer() const
 {
     // The sync tool put its copies beside the file it synced, which a link may lead to.
     const QFileInfo real(resolvedPath(m_files.listPath));
-    const QDir folder(real.absolutePath());
-    QStringList candidates;
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        if (isConflictCopyName(real.fileName(), name))
-            candidates.append(folder.filePath(name));
-    }
     const QFileInfo backupInfo(m_files.backupPath);
+    const QDir folder(real.absolutePath());
     const QDir backupFolder = backupInfo.absoluteDir();
-    for (const QString& name : backupFolder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        if (isKeptBackupName(backupInfo.fileName(), name))
-            candidates.append(backupFolder.filePath(name));
-    }
-    const Result<QByteArray> backup = readListBytes(m_files.backupPath);
-    if (backup.found() && !backup.error() && (!m_ownBackup || ListStamp::of(true, *backup) != *m_ownBackup))
+    QStringList candidates;
+    const auto look = [&](const QDir& in, bool copies, bool keptBackups) {
+        for (const QString& name : in.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            if ((copies && isConflictCopyName(real.fileName(), name))
+                || (keptBackups && isKeptBackupName(backupInfo.fileName(), name)))
+                candidates.append(in.filePath(name));
+        }
+    };
+    const bool oneFolder = folder == backupFolder;
+    look(folder, true, oneFolder);
+    if (!oneFolder)
+        look(backupFolder, false, true);
+    // This copy's own backup, untouched since, holds nothing to offer.
+    const std::optional<FileIdentity> backupIdentity = fileIdentity(m_files.backupPath);
+    if (backupIdentity && backupIdentity != m_ownBackupIdentity)
         candidates.append(m_files.backupPath);
     QList<OfferedCopy> out;
     if (candidates.isEmpty())
@@ -377,6 +381,8 @@ QList<OfferedCopy> ListStore::copiesToOffer() const
     for (const QString& path : candidates) {
         const Result<QByteArray> copy = readListBytes(path);
         if (!copy.found() || copy.error())
+            continue;
+        if (path == m_files.backupPath && m_ownBackup && ListStamp::of(true, *copy) == *m_ownBackup)
             continue;
         const ListLines copyLines = ListLines::fromFileBytes(*copy);
         OfferedCopy offered{path, {}};

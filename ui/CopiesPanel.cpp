@@ -9,7 +9,6 @@
 
 #include <QEvent>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,8 +34,6 @@ CopiesPanel::CopiesPanel(Services services, QWidget* window, QSize baseSize)
     , m_services(std::move(services))
     , m_window(window)
     , m_baseSize(baseSize)
-    , m_watcher(new QFileSystemWatcher(this))
-    , m_refreshTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("CopiesPanel"));
     setGeometry(0, baseSize.height(), baseSize.width(), PanelHeight);
@@ -58,16 +55,6 @@ CopiesPanel::CopiesPanel(Services services, QWidget* window, QSize baseSize)
                           QStringLiteral("Bied dit bestand niet meer aan; het blijft bewaard, met .genegeerd achter de naam"));
     connect(m_ignore, &QPushButton::clicked, this, &CopiesPanel::ignoreShown);
     hide();
-
-    // A sync tool drops its copy beside the list at any time; a burst of events is one look.
-    m_refreshTimer->setSingleShot(true);
-    m_refreshTimer->setInterval(300);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_refreshTimer, qOverload<>(&QTimer::start));
-    connect(m_refreshTimer, &QTimer::timeout, this, [this] {
-        if (m_window->isVisible())
-            refresh();
-    });
-    m_window->installEventFilter(this);
 }
 
 QPushButton* CopiesPanel::makeButton(const QString& caption, const char* name, int x, const QString& hint)
@@ -81,22 +68,6 @@ QPushButton* CopiesPanel::makeButton(const QString& caption, const char* name, i
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
-}
-
-bool CopiesPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_window && event->type() == QEvent::Show) {
-        armWatcher();
-        refresh();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void CopiesPanel::armWatcher()
-{
-    const QString folder = QFileInfo(saved::resolvedPath(m_services.listStore->files().listPath)).absolutePath();
-    if (!m_watcher->directories().contains(folder) && QFileInfo(folder).isDir())
-        m_watcher->addPath(folder);
 }
 
 void CopiesPanel::refresh()

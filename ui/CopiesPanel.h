@@ -10,11 +10,9 @@
 
 #include <functional>
 
-class QFileSystemWatcher;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTimer;
 
 namespace ui {
 
@@ -39,21 +37,15 @@ signals:
     /// "Samenvoegen" changed the list.
     void merged();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QPushButton* makeButton(const QString& caption, const char* name, int x, const QString& hint);
     void mergeShown();
     void ignoreShown();
-    void armWatcher();
 
     Services m_services;
     QWidget* m_window;
     QSize m_baseSize;
     QList<saved::OfferedCopy> m_offered;
-    QFileSystemWatcher* m_watcher;
-    QTimer* m_refreshTimer;
     QLabel* m_caption;
     QListWidget* m_lines;
     QPushButton* m_merge;

@@ -85,6 +85,11 @@ TVerleden::TVerleden(Services services, QWidget* parent)
     m_watcher = new ListWatcher(store(), [this] { return readiness(); }, this);
     connect(m_watcher, &ListWatcher::changedOutside, this,
             [this](const saved::ListState& fresh) { showFreshLines(fresh.lines, fresh.version()); });
+    // A sync tool drops its copy beside the list at any time.
+    connect(m_watcher, &ListWatcher::looked, m_copies, [this] {
+        if (isVisible())
+            m_copies->refresh();
+    });
 }
 
 ListWatcher::Readiness TVerleden::readiness() const

@@ -51,15 +51,14 @@ void ListWatcher::arm()
 void ListWatcher::check()
 {
     arm();
-    switch (m_readiness()) {
-    case Readiness::NotWanted:
-        return;
-    case Readiness::Busy:
+    const Readiness readiness = m_readiness();
+    if (readiness == Readiness::Busy) {
         m_settle->start();
         return;
-    case Readiness::Ready:
-        break;
     }
+    emit looked();
+    if (readiness == Readiness::NotWanted)
+        return;
     if (saved::fileIdentity(listPath()) == m_loaded.identity)
         return;
     const saved::ListOutcome fresh = m_store.load();

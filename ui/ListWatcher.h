@@ -37,6 +37,10 @@ public:
     void check();
 
 signals:
+    /// The list's folder changed or the window was shown, and no dialog is
+    /// open: a file may have come beside the list, whether or not the list
+    /// itself changed.
+    void looked();
     /// The file holds other lines than those read.
     void changedOutside(const saved::ListState& fresh);
 
