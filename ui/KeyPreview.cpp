@@ -24,8 +24,10 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         m_lastReceiver = nullptr;
         return false;
     }
-    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType())
-        return keepEscape(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
+        keepEscape(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* target = static_cast<QWidget*>(watched);
@@ -41,22 +43,21 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
     return m_windowKey(target, key);
 }
 
-bool KeyPreview::keepEscape(const QWidget* target, QKeyEvent* key) const
+void KeyPreview::keepEscape(const QWidget* target, QKeyEvent* key) const
 {
     // A dropped-down list or the window's tool window closes itself on Esc; the
     // window's own Esc shortcut must not take the key from it.
     if (key->key() != Qt::Key_Escape || target->window() == m_window)
-        return false;
+        return;
     const Qt::WindowType type = target->window()->windowType();
     if (type != Qt::Popup && type != Qt::Tool)
-        return false;
+        return;
     for (const QWidget* w = target->window()->parentWidget(); w; w = w->parentWidget()) {
         if (w == m_window) {
             key->accept();
-            return false;
+            return;
         }
     }
-    return false;
 }
 
 } // namespace ui

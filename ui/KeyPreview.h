@@ -30,7 +30,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool keepEscape(const QWidget* target, QKeyEvent* key) const;
+    void keepEscape(const QWidget* target, QKeyEvent* key) const;
 
     QWidget* m_window;
     Handler m_windowKey;
