@@ -14,6 +14,11 @@ namespace ui {
 /// shrunk with its proportions kept when it does not fit, never enlarged.
 QRect FitPicture(QSize picture, QSize view);
 
+/// The picture as a view of `view` size shows it on a screen of `ratio` device
+/// pixels to a pixel: fitted, smoothly scaled and opaque, made once so that a
+/// paint is a plain copy. Null when there is nothing to show.
+QImage ShownPicture(const QImage& picture, QSize view, qreal ratio);
+
 /// A picture position of the layout: shows one card picture, centred and
 /// shrunk to fit, and owns it until the next one replaces it.
 class CardView : public QWidget {
@@ -44,9 +49,19 @@ protected:
 private:
     void decodeAhead();
 
+    /// A picture and how it is shown, made together on a worker thread.
+    struct Made {
+        QImage picture;
+        QImage shown;
+    };
+
     mutable QImage m_picture;
     mutable PictureSource m_pending;
-    mutable std::future<QImage> m_decoding;
+    mutable std::future<Made> m_decoding;
+    // The picture as last shown, and the view size and pixel ratio it was made for.
+    mutable QImage m_shown;
+    mutable QSize m_shownSize;
+    mutable qreal m_shownRatio = 0;
     bool m_decodeAhead = false;
     bool m_decodeAheadPosted = false;
 };

@@ -8,8 +8,10 @@
 #include "ui/CopiesPanel.h"
 #include "ui/Keys.h"
 #include "ui/ListLinesModel.h"
+#include "ui/ListRowDelegate.h"
 #include "ui/ListWatcher.h"
 #include "ui/Placement.h"
+#include "ui/SteadyScrollBar.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -26,7 +28,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <utility>
@@ -58,17 +59,6 @@ protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override
     {
         QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
-    }
-};
-
-// Every row as wide as 800 pixels: with uniform row heights the view asks only
-// one row its size, so the scroll width must not depend on that row's text.
-class WideRowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {800, QStyledItemDelegate::sizeHint(option, index).height()};
     }
 };
 
@@ -198,7 +188,8 @@ void TVerleden::buildList()
     PlaceControl(list, "lbxLijst", 9, 107, 410, 418);
     list->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
     list->setModel(m_model);
-    list->setItemDelegate(new WideRowDelegate(list));
+    list->setItemDelegate(new ListRowDelegate(list));
+    list->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, list));
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);

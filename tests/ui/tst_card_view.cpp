@@ -3,6 +3,7 @@
 #include "ui/Services.h"
 
 #include <QMutex>
+#include <QPainter>
 #include <QThread>
 #include <QThreadPool>
 #include <QtTest>
@@ -99,6 +100,49 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(view.picture().isNull());
         QVERIFY(view.pictureRect().isNull());
+    }
+
+    // A view shows its picture from a copy scaled beforehand, with the pixels
+    // the picture would have if painted in its place, on screens of one and two
+    // device pixels to a pixel.
+    void aPictureScaledBeforehandLooksAsPaintedInPlace_data()
+    {
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::addColumn<qreal>("pictureRatio");
+        QTest::addColumn<qreal>("screenRatio");
+        QTest::newRow("card, shrunk") << QSize(92, 148) << 1.0 << 1.0;
+        QTest::newRow("card, shrunk, 2x screen") << QSize(92, 148) << 1.0 << 2.0;
+        QTest::newRow("2x card, 2x screen") << QSize(184, 296) << 2.0 << 2.0;
+        QTest::newRow("small, not enlarged") << QSize(40, 30) << 1.0 << 1.0;
+    }
+
+    void aPictureScaledBeforehandLooksAsPaintedInPlace()
+    {
+        QFETCH(QSize, pictureSize);
+        QFETCH(qreal, pictureRatio);
+        QFETCH(qreal, screenRatio);
+        QImage picture(pictureSize, QImage::Format_RGB888);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixelColor(x, y, QColor((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
+        }
+        picture.setDevicePixelRatio(pictureRatio);
+        const QSize view(98, 144);
+        const QRect place = ui::FitPicture(picture.deviceIndependentSize().toSize(), view);
+
+        QImage inPlace((QSizeF(view) * screenRatio).toSize(), QImage::Format_RGB32);
+        inPlace.setDevicePixelRatio(screenRatio);
+        inPlace.fill(Qt::white);
+        QPainter painter(&inPlace);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(place, picture);
+        painter.end();
+
+        const QImage shown = ui::ShownPicture(picture, view, screenRatio);
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(place.size()));
+        const QRect devicePlace(place.topLeft() * screenRatio, shown.size());
+        QCOMPARE(shown, inPlace.copy(devicePlace));
+        QVERIFY(ui::ShownPicture(QImage(), view, screenRatio).isNull());
     }
 
     // The running program's loaders decode on the pool's threads, several at once.
