@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CardView.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 
 namespace ui {
 
@@ -43,9 +48,39 @@ QImage ShownPicture(const QImage& picture, QSize view, qreal ratio)
     shown.setDevicePixelRatio(ratio);
     QPainter painter(&shown);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(), place.size()), picture);
+    // From the screen's format Qt scales many times faster, to the same pixels.
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    // Qt hands a drawing of many rows to threads of its own and waits for them;
+    // drawn in bands, it stays on this thread, which is a worker already.
+    constexpr int Band = 32;
+    for (int top = 0; top < place.height(); top += Band) {
+        painter.setClipRect(QRect(0, top, place.width(), Band));
+        painter.drawImage(QRect(QPoint(), place.size()), source);
+    }
     return shown;
 }
+
+QThreadPool& PictureMakers()
+{
+    // Two decoders on two cores would leave the painting thread waiting for a
+    // core even once its picture is ready. Ended with the application.
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    }
+    return *pool;
+}
+
+struct CardView::Job {
+    std::atomic_flag claimed; // starts clear
+    std::packaged_task<Made()> make;
+    std::future<Made> made;
+
+    /// True for the one caller that is to make it; a replaced picture's job is
+    /// claimed by the view, so no worker makes it any more.
+    bool claim() { return !claimed.test_and_set(); }
+};
 
 CardView::CardView(QWidget* parent)
     : QWidget(parent)
@@ -56,46 +91,54 @@ void CardView::setPicture(PictureSource source, Decoding decoding)
 {
     m_picture = QImage();
     m_shown = QImage();
-    m_decoding = {};
+    if (m_job)
+        m_job->claim();
+    m_job.reset();
     m_pending = std::move(source);
-    m_decodeAhead = decoding == Decoding::Ahead && m_pending;
-    // Started only after the handler is done: a picture replaced within it is never decoded.
-    if (m_decodeAhead && !m_decodeAheadPosted) {
-        m_decodeAheadPosted = true;
-        QMetaObject::invokeMethod(this, &CardView::decodeAhead, Qt::QueuedConnection);
-    }
+    if (decoding == Decoding::Ahead && m_pending)
+        makeAhead();
     update();
 }
 
-void CardView::decodeAhead()
+void CardView::makeAhead()
 {
-    m_decodeAheadPosted = false;
-    if (!m_decodeAhead || !m_pending)
-        return;
-    // Qt's own pool: the painting of large areas wakes its threads anyway.
     // Scaled there too when the screen allows, so the paint only copies it.
     const QSize size = this->size();
     const qreal ratio = devicePixelRatioF();
-    auto task = std::make_shared<std::packaged_task<Made()>>(
-        [source = std::move(m_pending), size, ratio] {
-            Made made{source(), {}};
-            if (WholeRatio(ratio))
-                made.shown = ShownPicture(made.picture, size, ratio);
-            return made;
-        });
+    auto job = std::make_shared<Job>();
+    job->make = std::packaged_task<Made()>([source = std::move(m_pending), size, ratio] {
+        Made made{source(), {}};
+        if (WholeRatio(ratio))
+            made.shown = ShownPicture(made.picture, size, ratio);
+        return made;
+    });
+    job->made = job->make.get_future();
     m_pending = nullptr;
     m_shownSize = size;
     m_shownRatio = ratio;
-    m_decoding = task->get_future();
-    QThreadPool::globalInstance()->start([task] { (*task)(); });
+    m_job = job;
+    // The newest first: the window paints its pictures in the order they were
+    // set and makes those no worker has begun, so the two meet in the middle.
+    static int order = 0;
+    order = (order + 1) % (1 << 30);
+    PictureMakers().start(
+        [job] {
+            if (job->claim())
+                job->make();
+        },
+        order);
 }
 
 const QImage& CardView::picture() const
 {
-    if (m_decoding.valid()) {
-        Made made = m_decoding.get();
+    if (m_job) {
+        // Waiting for a worker to begin it would take longer than making it.
+        if (m_job->claim())
+            m_job->make();
+        Made made = m_job->made.get();
         m_picture = std::move(made.picture);
         m_shown = std::move(made.shown);
+        m_job.reset();
     }
     if (m_pending) {
         // A picture that fails to decode now is shown as an empty view, like a missing one.

@@ -6,7 +6,9 @@
 #include <QWidget>
 
 #include <functional>
-#include <future>
+#include <memory>
+
+class QThreadPool;
 
 namespace ui {
 
@@ -18,6 +20,10 @@ QRect FitPicture(QSize picture, QSize view);
 /// pixels to a pixel: fitted, smoothly scaled and opaque, made once so that a
 /// paint is a plain copy. Null when there is nothing to show.
 QImage ShownPicture(const QImage& picture, QSize view, qreal ratio);
+
+/// The threads that make pictures ahead: one fewer than the machine's cores,
+/// so that the window's thread, which paints meanwhile, keeps one to itself.
+QThreadPool& PictureMakers();
 
 /// A picture position of the layout: shows one card picture, centred and
 /// shrunk to fit, and owns it until the next one replaces it.
@@ -32,12 +38,13 @@ public:
     /// When a pending picture is made.
     enum class Decoding {
         WhenNeeded, ///< on this thread, when first painted or asked for
-        /// On a worker thread, started once the event that set it is handled,
-        /// so the paint finds it ready; the source must be safe to call there.
+        /// On a worker thread, started at once, so the paint finds it ready;
+        /// the source must be safe to call there. One no worker has begun
+        /// when it is needed is made on this thread.
         Ahead,
     };
 
-    /// A picture replaced before it is made costs nothing.
+    /// A picture replaced before it is begun costs nothing.
     void setPicture(PictureSource source, Decoding decoding = Decoding::WhenNeeded);
     const QImage& picture() const;
     /// The rectangle the picture is drawn in; empty when there is none.
@@ -47,23 +54,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void decodeAhead();
+    void makeAhead();
 
     /// A picture and how it is shown, made together on a worker thread.
     struct Made {
         QImage picture;
         QImage shown;
     };
+    /// A picture to be made ahead, by a worker or by the view, whichever claims it first.
+    struct Job;
 
     mutable QImage m_picture;
     mutable PictureSource m_pending;
-    mutable std::future<Made> m_decoding;
+    mutable std::shared_ptr<Job> m_job;
     // The picture as last shown, and the view size and pixel ratio it was made for.
     mutable QImage m_shown;
     mutable QSize m_shownSize;
     mutable qreal m_shownRatio = 0;
-    bool m_decodeAhead = false;
-    bool m_decodeAheadPosted = false;
 };
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "ui/Services.h"
 
 #include <QMutex>
+#include <QSemaphore>
 #include <QPainter>
 #include <QThread>
 #include <QThreadPool>
@@ -29,7 +30,7 @@ struct Sources {
     std::atomic<int> offTheGuiThread = 0;
 
     // A picture replaced while it decodes still finishes on its thread.
-    ~Sources() { QThreadPool::globalInstance()->waitForDone(); }
+    ~Sources() { ui::PictureMakers().waitForDone(); }
 
     CardView::PictureSource picture(int red)
     {
@@ -53,34 +54,41 @@ private slots:
     void picturesMadeOnlyForTheLastSource_data()
     {
         QTest::addColumn<CardView::Decoding>("decoding");
-        QTest::addColumn<bool>("eventsBeforeAsked"); // the event loop runs before the picture is asked for
+        QTest::addColumn<bool>("workersBusy"); // every picture maker busy until the picture was asked for
         QTest::addColumn<int>("offTheGuiThread");
 
-        QTest::newRow("when needed") << CardView::Decoding::WhenNeeded << true << 0;
-        QTest::newRow("ahead, once the handler is done") << CardView::Decoding::Ahead << true << 1;
-        QTest::newRow("ahead, but asked for before the event loop ran") << CardView::Decoding::Ahead << false << 0;
+        QTest::newRow("when needed") << CardView::Decoding::WhenNeeded << false << 0;
+        QTest::newRow("ahead, by a worker") << CardView::Decoding::Ahead << false << 1;
+        QTest::newRow("ahead, but no worker began it: by the view") << CardView::Decoding::Ahead << true << 0;
     }
 
     void picturesMadeOnlyForTheLastSource()
     {
         QFETCH(CardView::Decoding, decoding);
-        QFETCH(bool, eventsBeforeAsked);
+        QFETCH(bool, workersBusy);
         QFETCH(int, offTheGuiThread);
 
         Sources sources;
         CardView view;
-        // The picture replaced several times within one handler.
-        for (int red : {10, 20, 30})
-            view.setPicture(sources.picture(red), decoding);
-        if (eventsBeforeAsked) {
-            QCoreApplication::processEvents();
-            if (decoding == CardView::Decoding::Ahead)
-                QTRY_COMPARE(sources.offTheGuiThread.load(), 1);
+        QSemaphore release;
+        const int workers = ui::PictureMakers().maxThreadCount();
+        if (workersBusy) {
+            for (int w = 0; w < workers; ++w)
+                ui::PictureMakers().start([&release] { release.acquire(); });
         }
+        // Replaced several times before anyone began it; a free worker could
+        // begin one at once, so there it is set once.
+        const bool workerFree = decoding == CardView::Decoding::Ahead && !workersBusy;
+        for (int red : workerFree ? std::vector<int>{30} : std::vector<int>{10, 20, 30})
+            view.setPicture(sources.picture(red), decoding);
+        QCoreApplication::processEvents();
+        if (workerFree)
+            QTRY_COMPARE(sources.offTheGuiThread.load(), 1);
+        // Asked for while the workers are busy, it is made here rather than waited for.
         QCOMPARE(view.picture().pixelColor(0, 0).red(), 30);
         QCOMPARE(view.picture().pixelColor(0, 0).red(), 30);
-        QCoreApplication::processEvents(); // a start posted earlier finds nothing left to do
-        QThreadPool::globalInstance()->waitForDone();
+        release.release(workersBusy ? workers : 0);
+        ui::PictureMakers().waitForDone();
         QCOMPARE(sources.made, std::vector<int>{30});
         QCOMPARE(sources.offTheGuiThread.load(), offTheGuiThread);
     }
