@@ -22,17 +22,18 @@ void LoadAll(benchmark::State& state, QImage (*load)(catalogue::PictureDecoder&,
     }
 }
 
-// The limit: libjpeg-turbo alone, decoding the same bytes into a buffer that is already there.
+// The limit: libjpeg-turbo alone, decoding the same bytes into the program's
+// pixel format (32 bits, the screen's), in a buffer that is already there.
 void DecompressAll(benchmark::State& state, std::span<const unsigned char> (*data)(int), int scale)
 {
     tjhandle handle = tjInitDecompress();
-    std::vector<unsigned char> buffer(512 * 512 * 3);
+    std::vector<unsigned char> buffer(512 * 512 * 4);
     for (auto _ : state) {
         for (int id = 1; id <= catalogue::ImageCount; ++id) {
             const auto jpeg = data(id);
             const auto size = catalogue::pictureSize(id);
             tjDecompress2(handle, jpeg.data(), static_cast<unsigned long>(jpeg.size()), buffer.data(),
-                          scale * size.width, 0, scale * size.height, TJPF_RGB, TJFLAG_ACCURATEDCT);
+                          scale * size.width, 0, scale * size.height, TJPF_BGRX, TJFLAG_ACCURATEDCT);
             benchmark::DoNotOptimize(buffer.data());
         }
     }

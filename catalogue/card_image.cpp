@@ -10,8 +10,8 @@ QImage decodeImage(PictureDecoder& decoder, std::span<const unsigned char> jpeg)
     const auto size = decoder.readSize(jpeg);
     if (!size)
         return {};
-    QImage image(size->width, size->height, QImage::Format_RGB888);
-    if (image.isNull() || !decoder.decodeRgb(jpeg, *size, image.bits(), static_cast<int>(image.bytesPerLine())))
+    QImage image(size->width, size->height, QImage::Format_RGB32);
+    if (image.isNull() || !decoder.decodeRgb32(jpeg, *size, image.bits(), static_cast<int>(image.bytesPerLine())))
         return {};
     return image;
 }

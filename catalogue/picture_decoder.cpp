@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/picture_decoder.h"
 
+#include <QSysInfo>
+
 #include <turbojpeg.h>
 
 namespace catalogue {
@@ -34,12 +36,15 @@ std::optional<PictureSize> PictureDecoder::readSize(std::span<const unsigned cha
     return PictureSize{width, height};
 }
 
-bool PictureDecoder::decodeRgb(std::span<const unsigned char> jpeg, PictureSize size, unsigned char* rgb, int pitch)
+bool PictureDecoder::decodeRgb32(std::span<const unsigned char> jpeg, PictureSize size, unsigned char* pixels,
+                                 int pitch)
 {
-    if (!m_handle || jpeg.empty() || !rgb)
+    if (!m_handle || jpeg.empty() || !pixels)
         return false;
-    return tjDecompress2(m_handle, jpeg.data(), static_cast<unsigned long>(jpeg.size()), rgb, size.width, pitch,
-                         size.height, TJPF_RGB, TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING) == 0;
+    // A 32-bit word 0xffRRGGBB in memory order; libjpeg-turbo fills the X byte with 0xff.
+    const int format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TJPF_BGRX : TJPF_XRGB;
+    return tjDecompress2(m_handle, jpeg.data(), static_cast<unsigned long>(jpeg.size()), pixels, size.width, pitch,
+                         size.height, format, TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING) == 0;
 }
 
 } // namespace catalogue

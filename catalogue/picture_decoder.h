@@ -20,9 +20,10 @@ public:
     /// The size in the JPEG header, or nothing when the data is not a usable JPEG.
     std::optional<PictureSize> readSize(std::span<const unsigned char> jpeg);
 
-    /// Decodes into rows of 3 bytes a pixel, `pitch` bytes apart. False on any
-    /// error or warning, for a half-decoded picture is no picture.
-    bool decodeRgb(std::span<const unsigned char> jpeg, PictureSize size, unsigned char* rgb, int pitch);
+    /// Decodes into rows of 32-bit pixels 0xffRRGGBB (QImage::Format_RGB32, the
+    /// screen's own format, so painting needs no conversion), `pitch` bytes
+    /// apart. False on any error or warning, for a half-decoded picture is no picture.
+    bool decodeRgb32(std::span<const unsigned char> jpeg, PictureSize size, unsigned char* pixels, int pitch);
 
 private:
     void* m_handle;

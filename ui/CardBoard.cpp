@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CardBoard.h"
 
+#include "ui/CaptionLabel.h"
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
 #include "ui/Theme.h"
@@ -23,7 +24,7 @@ CardBoard::CardBoard(QWidget* window)
         picture->setGeometry(QRect(imagePlaces[p - 1], QSize(98, 144)));
         picture->setAccessibleName(QStringLiteral("Positie %1").arg(p));
         m_views[static_cast<size_t>(p - 1)] = picture;
-        auto* text = new QLabel(window);
+        auto* text = new CaptionLabel(window);
         text->setObjectName(QStringLiteral("Label%1").arg(p));
         text->setGeometry(QRect(labelPlaces[p - 1], QSize(98, 15)));
         text->setFont(arial12);

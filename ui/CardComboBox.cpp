@@ -30,14 +30,30 @@ CardComboBox::CardComboBox(QWidget* parent)
 void CardComboBox::replaceItems(const QStringList& items)
 {
     const QSignalBlocker blocker(this);
-    // Two decks share their card list: a switch between them, or a reopened
-    // line of the same deck, keeps the items and only clears the choice.
-    if (items != m_items) {
-        clear();
-        addItems(items);
-        m_items = items;
+    // Two decks share their card list, and boxes may share their items: then
+    // the items stay as they are and only the choice is cleared.
+    if (!hasItems(items)) {
+        // Decks of one size rename the items in place: far less work than 36 taken out and put in.
+        if (count() == items.size()) {
+            for (int i = 0; i < count(); ++i)
+                setItemText(i, items[i]);
+        } else {
+            clear();
+            addItems(items);
+        }
     }
     setCurrentIndex(-1);
+}
+
+bool CardComboBox::hasItems(const QStringList& items) const
+{
+    if (count() != items.size())
+        return false;
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i) != items[i])
+            return false;
+    }
+    return true;
 }
 
 void CardComboBox::onTextEdited(const QString& text)

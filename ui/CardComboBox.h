@@ -17,7 +17,8 @@ class CardComboBox : public QComboBox {
 public:
     explicit CardComboBox(QWidget* parent = nullptr);
 
-    /// Replaces the items; afterwards no item is selected.
+    /// Replaces the items; afterwards no item is selected. Boxes given one
+    /// model (setModel) share their items, and the first of them replaces them.
     void replaceItems(const QStringList& items);
 
 signals:
@@ -31,9 +32,9 @@ protected:
 private:
     void onTextEdited(const QString& text);
     void startNewPrefixIfWhole(const QKeyEvent& key);
+    bool hasItems(const QStringList& items) const;
 
     QString m_lastTyped;
-    QStringList m_items; // as last replaced
 };
 
 } // namespace ui

@@ -48,7 +48,8 @@ QImage ShownPicture(const QImage& picture, QSize view, qreal ratio)
     shown.setDevicePixelRatio(ratio);
     QPainter painter(&shown);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // From the screen's format Qt scales many times faster, to the same pixels.
+    // From the screen's format Qt scales many times faster, to the same pixels;
+    // the program's pictures are decoded in it.
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
     // Qt hands a drawing of many rows to threads of its own and waits for them;
     // drawn in bands, it stays on this thread, which is a worker already.

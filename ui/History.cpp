@@ -47,6 +47,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
+        // The current line, which a step leaves, asks for its repaint first, so
+        // this window is painted before the main one: it needs no card picture,
+        // and the pictures of the line reopened are made meanwhile.
+        if (currentIndex().isValid())
+            viewport()->update(visualRect(currentIndex()));
         if (keyDown && keyDown(event)) {
             event->accept();
             return;

@@ -71,6 +71,9 @@ void TForm1::buildCardBoxes()
         box->setCursor(hand);
         box->lineEdit()->setCursor(hand); // over the text too, not a text cursor
         box->setMaxVisibleItems(18);
+        // The three list the same cards: one model, renamed once when the deck changes.
+        if (n > 1)
+            box->setModel(m_cardBoxes[0]->model());
         box->replaceItems(lenormand);
         box->setCurrentIndex(0);
         connect(box, &CardComboBox::userChanged, this, [this, n] { ComboBoxChange(n); });
