@@ -19,12 +19,15 @@ struct LaidOut {
 };
 
 // One for all captions, all on the window's thread: the card names of the
-// seven decks, their tarot names and keywords.
+// seven decks, their tarot names and keywords. Emptied with the last caption,
+// so no layout outlives the fonts of the application.
 QCache<QString, LaidOut>& Kept()
 {
     static QCache<QString, LaidOut> kept(512);
     return kept;
 }
+
+int g_captions = 0;
 
 const LaidOut& LayOut(const QString& text, const QFont& font, QSize area, int flags)
 {
@@ -66,6 +69,18 @@ const LaidOut& LayOut(const QString& text, const QFont& font, QSize area, int fl
 }
 
 } // namespace
+
+CaptionLabel::CaptionLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    ++g_captions;
+}
+
+CaptionLabel::~CaptionLabel()
+{
+    if (--g_captions == 0)
+        Kept().clear();
+}
 
 bool CaptionLabel::drawnAsQLabel() const
 {

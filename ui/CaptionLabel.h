@@ -12,7 +12,8 @@ namespace ui {
 /// than one line, right to left, with a shortcut) is left to QLabel.
 class CaptionLabel : public QLabel {
 public:
-    using QLabel::QLabel;
+    explicit CaptionLabel(QWidget* parent = nullptr);
+    ~CaptionLabel() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
