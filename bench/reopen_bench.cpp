@@ -53,8 +53,8 @@ struct Setup {
         ui::Services services = ui::DefaultServices();
         services.showMessage = [](const QString& text) { qFatal("message: %s", qPrintable(text)); };
         services.listStore = ui::ListStoreIn(dir.path());
-        // As the program runs: the pictures decode on Qt's thread pool once the step's handler is
-        // done, and the paint waits for them, so the step's time holds the decoding.
+        // As the program runs: the pictures are made on a worker from the moment they are set,
+        // and the paint makes those not yet begun or waits for them, so the step holds all the decoding.
         program = std::make_unique<ui::Velomira36>(services);
         program->show();
         // A window the platform has not exposed yet paints nothing.
