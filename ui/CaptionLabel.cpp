@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CaptionLabel.h"
 
+#include "ui/OneLineText.h"
+
 #include <QCache>
 #include <QPainter>
 #include <QStyle>
@@ -36,16 +38,10 @@ const LaidOut& LayOut(const QString& text, const QFont& font, QSize area, int fl
     if (const LaidOut* found = Kept().object(key))
         return *found;
     auto* made = new LaidOut;
-    made->layout.setText(text);
-    made->layout.setFont(font);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
-    made->layout.setTextOption(option);
-    made->layout.beginLayout();
-    QTextLine line = made->layout.createLine();
-    line.setLineWidth(0x01000000); // no wrapping: as wide as it needs
-    line.setPosition(QPointF(0, 0));
-    made->layout.endLayout();
+    // No wrapping: as wide as it needs.
+    const QTextLine line = LayOutOneLine(made->layout, text, font, option, 0x01000000);
     const qreal height = line.ascent() + line.descent();
     const qreal width = line.naturalTextWidth();
     qreal top = 0;
@@ -90,11 +86,8 @@ bool CaptionLabel::drawnAsQLabel() const
         return true;
     if (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown))
         return true;
-    for (QChar c : shown) {
-        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            return true;
-    }
-    return false;
+    // QPainter::drawText puts a tab where no tab stop of a layout would.
+    return BreaksLines(shown) || shown.contains(u'\t');
 }
 
 void CaptionLabel::paintEvent(QPaintEvent* event)

@@ -1,26 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ListRowDelegate.h"
 
+#include "ui/OneLineText.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 
 namespace ui {
-
-namespace {
-
-// Text the single-line drawing below would show otherwise than Qt does.
-bool BreaksLines(const QString& text)
-{
-    for (QChar c : text) {
-        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -44,21 +32,12 @@ const ListRowDelegate::LaidOut& ListRowDelegate::laidOut(const QStyleOptionViewI
     textOption.setWrapMode(QTextOption::ManualWrap);
     textOption.setTextDirection(option.direction);
     textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
-    const auto layOut = [&](QTextLayout& layout, const QString& shown) {
-        layout.setText(shown);
-        layout.setFont(option.font);
-        layout.setTextOption(textOption);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(textArea.width());
-        layout.endLayout();
-        return line;
-    };
     auto* made = new LaidOut;
-    QTextLine line = layOut(made->layout, text);
-    if (line.naturalTextWidth() > textArea.width())
-        line = layOut(made->layout, QFontMetrics(option.font).elidedText(text, option.textElideMode,
-                                                                          textArea.width()));
+    QTextLine line = LayOutOneLine(made->layout, text, option.font, textOption, textArea.width());
+    if (line.naturalTextWidth() > textArea.width()) {
+        const QString elided = QFontMetrics(option.font).elidedText(text, option.textElideMode, textArea.width());
+        line = LayOutOneLine(made->layout, elided, option.font, textOption, textArea.width());
+    }
     // Centred in the row's height like the style's text, which may fall between pixels.
     qreal top = 0;
     if (option.displayAlignment & Qt::AlignVCenter)
