@@ -7,6 +7,7 @@ set -euo pipefail
 CMAKE=${1:?usage: $0 CMAKE BUILD-DIR}
 BUILD=${2:?usage: $0 CMAKE BUILD-DIR}
 source "$(dirname "$0")/expected_files.sh"
+source "$(dirname "$0")/checks.sh"
 
 TMP=$(mktemp -d)
 APP_PID=""
@@ -16,11 +17,6 @@ cleanup() {
   rm -rf "$TMP"
 }
 trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 PREFIX="$TMP/prefix"
 "$CMAKE" --install "$BUILD" --prefix "$PREFIX" >"$TMP/install.log" || { cat "$TMP/install.log"; exit 1; }
@@ -88,5 +84,4 @@ else
   fail "the launcher did not start the installed program: $(cat "$TMP/program.log")"
 fi
 
-[ "$failures" -eq 0 ] || exit 1
-echo "install into a prefix: all checks passed"
+checks_done "install into a prefix"

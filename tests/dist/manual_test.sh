@@ -5,14 +5,10 @@ set -euo pipefail
 
 PROGRAM=${1:?usage: $0 PATH-TO-velomira36 MANUAL-PAGE}
 PAGE=${2:?usage: $0 PATH-TO-velomira36 MANUAL-PAGE}
+source "$(dirname "$0")/checks.sh"
 
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # Wide enough that no option or its text is wrapped.
 LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -l "$PAGE" >"$TMP/page" 2>"$TMP/warnings"
@@ -35,5 +31,4 @@ awk '/^[^ ]/ { inside = ($0 == "OPTIES"); next }
   "$TMP/page" >"$TMP/manual"
 diff -u "$TMP/help" "$TMP/manual" || fail "the manual page's options differ from --help"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "manual page: all checks passed"
+checks_done "manual page"

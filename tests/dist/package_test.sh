@@ -8,14 +8,10 @@ BUILD=${1:?usage: $0 BUILD-DIR VERSION RELEASE-DATE}
 VERSION=${2:?usage: $0 BUILD-DIR VERSION RELEASE-DATE}
 RELEASE_DATE=${3:?usage: $0 BUILD-DIR VERSION RELEASE-DATE}
 source "$(dirname "$0")/expected_files.sh"
+source "$(dirname "$0")/checks.sh"
 
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$TMP/out" >"$TMP/cpack.log" 2>&1 \
   || { cat "$TMP/cpack.log"; exit 1; }
@@ -78,5 +74,4 @@ cat "$TMP/lintian"
 grep -E '^[EW]: ' "$TMP/lintian" && fail "lintian reports errors or warnings"
 grep -E '^I: [^ ]+: (hardening-|binary-has-unneeded-section)' "$TMP/lintian" && fail "lintian: the program is not hardened or not stripped as Debian strips"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "package $(basename "$DEB"): all checks passed"
+checks_done "package $(basename "$DEB")"
