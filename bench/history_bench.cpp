@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/ratio_reporter.h"
 #include "bench/sample_list.h"
-#include "ui/History.h"
+#include "ui/history/History.h"
 #include "ui/Velomira36.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program at rest, or with its history window showing the list of a
 // folder; prints its peak resident memory in kB and ends.
-#include "ui/History.h"
+#include "ui/history/History.h"
 #include "ui/Velomira36.h"
 
 #include <QApplication>

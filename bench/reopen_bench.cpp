@@ -10,7 +10,7 @@
 #include "saved/list_file.h"
 #include "saved/reading_rules.h"
 #include "ui/CardView.h"
-#include "ui/History.h"
+#include "ui/history/History.h"
 #include "ui/Velomira36.h"
 
 #include <QApplication>

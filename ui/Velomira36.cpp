@@ -2,9 +2,9 @@
 #include "ui/Velomira36.h"
 
 #include "ui/Analyse.h"
-#include "ui/CopiesPanel.h"
+#include "ui/history/CopiesPanel.h"
 #include "ui/FontConfigWarmUp.h"
-#include "ui/History.h"
+#include "ui/history/History.h"
 #include "ui/Info.h"
 #include "ui/MCard.h"
 #include "ui/Theme.h"

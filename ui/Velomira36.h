@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/Velomira.h"
+#include "ui/main/Velomira.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "catalogue/data.h"
-#include "ui/Velomira.h"
+#include "ui/main/Velomira.h"
 
 #include <QColor>
 #include <QImage>

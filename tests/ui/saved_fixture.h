@@ -2,7 +2,7 @@
 #pragma once
 
 #include "form_fixture.h"
-#include "ui/History.h"
+#include "ui/history/History.h"
 #include "ui/Velomira36.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/BlossomChoice.h"
-#include "ui/OwnNumberEdit.h"
+#include "ui/main/BlossomChoice.h"
+#include "ui/main/OwnNumberEdit.h"
 
 #include <QPushButton>
 #include <QtTest>

@@ -3,8 +3,8 @@
 // and the list window's part that shows and merges them.
 #include "form_fixture.h"
 
-#include "ui/CopiesPanel.h"
-#include "ui/History.h"
+#include "ui/history/CopiesPanel.h"
+#include "ui/history/History.h"
 #include "ui/Velomira36.h"
 
 #include <QDir>

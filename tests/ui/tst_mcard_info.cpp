@@ -2,7 +2,7 @@
 #include "form_fixture.h"
 
 #include "ui/Analyse.h"
-#include "ui/History.h"
+#include "ui/history/History.h"
 #include "ui/Info.h"
 #include "ui/Placement.h"
 #include "ui/MCard.h"

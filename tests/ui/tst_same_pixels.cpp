@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/CaptionLabel.h"
-#include "ui/ListRowDelegate.h"
-#include "ui/SteadyScrollBar.h"
+#include "ui/main/CaptionLabel.h"
+#include "ui/history/ListRowDelegate.h"
+#include "ui/history/SteadyScrollBar.h"
 #include "ui/Theme.h"
 #include "ui/Velomira36.h"
 

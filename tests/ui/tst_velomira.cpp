@@ -209,8 +209,8 @@ private slots:
         QFETCH(int, deck);
         form->show();
         QTest::mouseClick(blossomItem(1), Qt::LeftButton);
-        std::vector<ui::Reading::Changes> changes;
-        connect(&form->reading(), &ui::Reading::changed, this, [&](ui::Reading::Changes what) { changes.push_back(what); });
+        std::vector<model::Reading::Changes> changes;
+        connect(&form->reading(), &model::Reading::changed, this, [&](model::Reading::Changes what) { changes.push_back(what); });
         fx.loads.clear();
         fx.clockReads = 0;
         fx.seed = 6; // draws 28, 21 and 29

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/KeyPreview.h"
+#include "ui/main/KeyPreview.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

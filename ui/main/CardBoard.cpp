@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/CardBoard.h"
+#include "ui/main/CardBoard.h"
 
-#include "ui/CaptionLabel.h"
+#include "ui/main/CaptionLabel.h"
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
 #include "ui/Theme.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: their places, fonts, colours and connections.
-#include "ui/Velomira.h"
+#include "ui/main/Velomira.h"
 
 #include "catalogue/data.h"
-#include "ui/BlossomChoice.h"
-#include "ui/CardBoard.h"
-#include "ui/CardComboBox.h"
+#include "ui/main/BlossomChoice.h"
+#include "ui/main/CardBoard.h"
+#include "ui/main/CardComboBox.h"
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
 #include "ui/Theme.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/CaptionLabel.h"
+#include "ui/main/CaptionLabel.h"
 
 #include "ui/OneLineText.h"
 

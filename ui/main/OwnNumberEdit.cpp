@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/OwnNumberEdit.h"
+#include "ui/main/OwnNumberEdit.h"
 
 #include <QKeyEvent>
 

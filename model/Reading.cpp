@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Reading.h"
+#include "model/Reading.h"
 
 #include "catalogue/data.h"
 
 #include <algorithm>
 
-namespace ui {
+namespace model {
 
 Reading::Reading(QObject* parent)
     : QObject(parent)
@@ -113,4 +113,4 @@ void Reading::ComputeMagicCard()
     MagicNumber = layout::ComputeMagicNumber(MagicTerms, m_sixCardView);
 }
 
-} // namespace ui
+} // namespace model

@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace ui {
+namespace model {
 
 /// The reading the main window shows: the three chosen cards, the deck, the
 /// blossom choice and the own number, the view, and whether the captions may be
@@ -70,7 +70,7 @@ public:
 
 signals:
     /// Emitted once per change, after the count.
-    void changed(ui::Reading::Changes what);
+    void changed(model::Reading::Changes what);
 
 private:
     /// A card choice returns the blossom choice to none, as choosing that item would.
@@ -92,6 +92,6 @@ private:
     bool RelabelAllowed = false;
 };
 
-} // namespace ui
+} // namespace model
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(ui::Reading::Changes)
+Q_DECLARE_OPERATORS_FOR_FLAGS(model::Reading::Changes)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/CopiesPanel.h"
+#include "ui/history/CopiesPanel.h"
 
 #include "saved/list_file.h"
 #include "saved/messages.h"

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history window: its building, the lines it shows and the reopening of a
 // line; its list operations are in HistoryOperations.cpp.
-#include "ui/History.h"
+#include "ui/history/History.h"
 
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
-#include "ui/CopiesPanel.h"
+#include "ui/history/CopiesPanel.h"
 #include "ui/Keys.h"
-#include "ui/ListLinesModel.h"
-#include "ui/ListRowDelegate.h"
-#include "ui/ListWatcher.h"
+#include "ui/history/ListLinesModel.h"
+#include "ui/history/ListRowDelegate.h"
+#include "model/ListWatcher.h"
 #include "ui/Placement.h"
-#include "ui/SteadyScrollBar.h"
+#include "ui/history/SteadyScrollBar.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -77,24 +77,24 @@ TVerleden::TVerleden(Services services, QWidget* parent)
     , m_model(new ListLinesModel(this))
 {
     buildControls();
-    m_watcher = new ListWatcher(store(), [this] { return readiness(); }, this);
-    connect(m_watcher, &ListWatcher::changedOutside, this,
+    m_watcher = new model::ListWatcher(store(), [this] { return readiness(); }, this);
+    connect(m_watcher, &model::ListWatcher::changedOutside, this,
             [this](const saved::ListState& fresh) { showFreshLines(fresh.lines, fresh.version()); });
     // A sync tool drops its copy beside the list at any time.
-    connect(m_watcher, &ListWatcher::looked, m_copies, [this] {
+    connect(m_watcher, &model::ListWatcher::looked, m_copies, [this] {
         if (isVisible())
             m_copies->refresh();
     });
 }
 
-ListWatcher::Readiness TVerleden::readiness() const
+model::ListWatcher::Readiness TVerleden::readiness() const
 {
     // Search results and the analysis's lines are not the file's; an operation reloads them.
     if (!isVisible() || m_shown.searching())
-        return ListWatcher::Readiness::NotWanted;
+        return model::ListWatcher::Readiness::NotWanted;
     if (m_busy || !isEnabled() || QApplication::activeModalWidget())
-        return ListWatcher::Readiness::Busy;
-    return ListWatcher::Readiness::Ready;
+        return model::ListWatcher::Readiness::Busy;
+    return model::ListWatcher::Readiness::Ready;
 }
 
 void TVerleden::showFreshLines(const saved::ListLines& fileLines, const saved::ListVersion& version)
@@ -106,7 +106,7 @@ void TVerleden::showFreshLines(const saved::ListLines& fileLines, const saved::L
     saved::ListLines shown = fileLines.forDeckFilter(filter);
     const qsizetype count = shown.size();
     replaceLines(std::move(shown));
-    m_shown = ListShown::forFilter(filter);
+    m_shown = model::ListShown::forFilter(filter);
     m_watcher->setLoaded(version);
     ListTotal = m_model->rowCount();
     lbAantal->setText(filter == saved::AllLinesFilter ? saved::wholeListCaption(count)
@@ -390,7 +390,7 @@ bool TVerleden::showWholeFile(const saved::ListState& file)
     if (file.stamp.exists || itemChanged || searching) {
         if (!shownAlready)
             replaceLines(file.lines);
-        m_shown = ListShown::forFilter(saved::AllLinesFilter);
+        m_shown = model::ListShown::forFilter(saved::AllLinesFilter);
         m_watcher->setLoaded(file.version());
     }
     if (!isVisible())
@@ -407,7 +407,7 @@ bool TVerleden::showWholeFile(const saved::ListState& file)
 void TVerleden::reloadList(const saved::ListLines& lines, const saved::ListVersion& version)
 {
     replaceLines(lines);
-    m_shown = ListShown::forFilter(saved::AllLinesFilter);
+    m_shown = model::ListShown::forFilter(saved::AllLinesFilter);
     m_watcher->setLoaded(version);
     ListTotal = m_model->rowCount();
     makeLastLineCurrent();
@@ -430,7 +430,7 @@ void TVerleden::showDeckLines(const saved::ListLines& fileLines, const saved::Li
     saved::ListLines shown = fileLines.forDeckFilter(DeckFilter);
     const qsizetype count = shown.size();
     replaceLines(std::move(shown));
-    m_shown = ListShown::forFilter(DeckFilter);
+    m_shown = model::ListShown::forFilter(DeckFilter);
     m_watcher->setLoaded(version);
     lbAantal->setText(saved::deckFilterCaption(DeckFilter, count));
     ListTotal = m_model->rowCount();

@@ -10,7 +10,7 @@
 class QFileSystemWatcher;
 class QTimer;
 
-namespace ui {
+namespace model {
 
 /// Watches the list file a window shows, and the version its lines were read
 /// from: another copy of the program, a sync tool or an editor may change the
@@ -55,4 +55,4 @@ private:
     QTimer* m_settle;
 };
 
-} // namespace ui
+} // namespace model

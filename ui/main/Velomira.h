@@ -6,7 +6,7 @@
 #include "layout/count.h"
 #include "layout/draw.h"
 #include "ui/CardView.h"
-#include "ui/Reading.h"
+#include "model/Reading.h"
 #include "ui/Services.h"
 
 #include <QDateTime>
@@ -49,8 +49,8 @@ public:
     ~TForm1() override;
 
     /// The reading on show; a test or a benchmark drives the window through it as the handlers do.
-    Reading& reading() { return *m_reading; }
-    const Reading& reading() const { return *m_reading; }
+    model::Reading& reading() { return *m_reading; }
+    const model::Reading& reading() const { return *m_reading; }
 
     /// What the program's other windows share with this one: the same list store above all.
     const Services& services() const { return m_services; }
@@ -82,7 +82,7 @@ protected:
 
 private:
     /// Shows what changed in the reading.
-    void showReading(Reading::Changes what);
+    void showReading(model::Reading::Changes what);
     /// Shows the chosen deck: its controls, the card boxes' items and its cursors.
     void ApplyDeckChoice();
     /// Shows card n (1..3) in its box, picture and caption.
@@ -164,7 +164,7 @@ private:
     QLabel* label(int p) const;
 
     Services m_services;
-    Reading* m_reading;
+    model::Reading* m_reading;
     catalogue::DeckLists m_deckLists;
     layout::DrawGenerator m_random;
     bool m_firstShowDone = false;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/CardComboBox.h"
+#include "ui/main/CardComboBox.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/ListLinesModel.h"
+#include "ui/history/ListLinesModel.h"
 
 namespace ui {
 

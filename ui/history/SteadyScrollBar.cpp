@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/SteadyScrollBar.h"
+#include "ui/history/SteadyScrollBar.h"
 
 #include <QStyle>
 #include <QStyleOptionSlider>

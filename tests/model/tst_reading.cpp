@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reading without a window: each change counts once and says what changed.
-#include "ui/Reading.h"
+#include "model/Reading.h"
 
 #include <QtTest>
 
@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-using ui::Reading;
+using model::Reading;
 
-Q_DECLARE_METATYPE(std::function<void(ui::Reading&)>)
+Q_DECLARE_METATYPE(std::function<void(model::Reading&)>)
 
 namespace {
 
@@ -116,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReading)
+QTEST_GUILESS_MAIN(TestReading)
 #include "tst_reading.moc"

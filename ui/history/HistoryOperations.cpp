@@ -2,11 +2,11 @@
 // The history window's list operations: delete, clear, restore, edit, copy,
 // search and the way to the analysis. The window's building and the showing
 // of its lines are in History.cpp.
-#include "ui/History.h"
+#include "ui/history/History.h"
 
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
-#include "ui/ListLinesModel.h"
+#include "ui/history/ListLinesModel.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -246,7 +246,7 @@ void TVerleden::SearchList()
     if (chooseAllItemQuietly() && !FilterByDeck())
         return;
     setSearchControlsEnabled(false);
-    m_shown = ListShown::search(*text);
+    m_shown = model::ListShown::search(*text);
     lbAantal->setText(QStringLiteral(" "));
     btOpZoek->setText(QStringLiteral("Reset"));
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/ListWatcher.h"
+#include "model/ListWatcher.h"
 
 #include "saved/list_file.h"
 
@@ -9,7 +9,7 @@
 
 #include <utility>
 
-namespace ui {
+namespace model {
 
 ListWatcher::ListWatcher(saved::ListStore& store, std::function<Readiness()> readiness, QObject* parent)
     : QObject(parent)
@@ -71,4 +71,4 @@ void ListWatcher::check()
     emit changedOutside(*fresh);
 }
 
-} // namespace ui
+} // namespace model

@@ -5,7 +5,8 @@
 #include "saved/list_operations.h"
 #include "saved/list_store.h"
 #include "saved/reading_rules.h"
-#include "ui/ListWatcher.h"
+#include "model/ListShown.h"
+#include "model/ListWatcher.h"
 #include "ui/Services.h"
 
 #include <optional>
@@ -36,26 +37,6 @@ using ConfirmFunction = std::function<bool(const QString& title, const QString& 
 /// The history window's confirmation: a warning icon, OK and Cancel, no owner window.
 bool ConfirmBox(const QString& title, const QString& text);
 
-/// What the history list holds: every line of the file, one deck's lines, or
-/// the matches of a search. The chosen deck item may differ from it: a restore
-/// shows every line and leaves the item as it was.
-struct ListShown {
-    enum class Kind { AllLines, Deck, Search };
-    Kind kind = Kind::AllLines;
-    int deckFilter = saved::AllLinesFilter; // the lines' DeckFilter, unless a search
-    QString searchText;
-
-    /// The lines a DeckFilter takes; AllLinesFilter takes them all.
-    static ListShown forFilter(int filter)
-    {
-        return {filter == saved::AllLinesFilter ? Kind::AllLines : Kind::Deck, filter, {}};
-    }
-    static ListShown search(QString text) { return {Kind::Search, saved::AllLinesFilter, std::move(text)}; }
-    bool allLines() const { return kind == Kind::AllLines; }
-    /// Search mode: from the search until the next OpenHistory.
-    bool searching() const { return kind == Kind::Search; }
-};
-
 /// Which line ReopenLayout takes: the current one, or its neighbour above or below.
 enum class ReopenStep { None, Up, Down };
 
@@ -75,7 +56,7 @@ public:
 
     int listTotal() const { return ListTotal; }
     QStringList lines() const;
-    const ListShown& shown() const { return m_shown; }
+    const model::ListShown& shown() const { return m_shown; }
     /// Replaces the confirmation box, for tests.
     void setConfirm(ConfirmFunction confirm) { m_confirm = std::move(confirm); }
 
@@ -136,7 +117,7 @@ private:
     /// Shows the file's lines in the list's current view, keeping the current line where it can.
     void showFreshLines(const saved::ListLines& fileLines, const saved::ListVersion& version);
     /// Whether a change of the file from outside may be shown now.
-    ListWatcher::Readiness readiness() const;
+    model::ListWatcher::Readiness readiness() const;
     /// Chooses "<< Alles >>" without its click (which would read the file); false when it was chosen already.
     bool chooseAllItemQuietly();
     void setSearchControlsEnabled(bool enabled);
@@ -154,11 +135,11 @@ private:
     int DeckFilter = 8;
     int ListTotal = 0;
     // Only a list that is the whole file, with "<< Alles >>" chosen, may be written back whole.
-    ListShown m_shown;
+    model::ListShown m_shown;
     // A dialog of this window is open: the list must not change under it.
     bool m_busy = false;
     // The file behind the lines and the version they were read from.
-    ListWatcher* m_watcher = nullptr;
+    model::ListWatcher* m_watcher = nullptr;
     bool m_scrollOnShow = false;
     ConfirmFunction m_confirm = ConfirmBox;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/BlossomChoice.h"
+#include "ui/main/BlossomChoice.h"
 
-#include "ui/OwnNumberEdit.h"
+#include "ui/main/OwnNumberEdit.h"
 #include "ui/Theme.h"
 
 #include <QButtonGroup>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/ListRowDelegate.h"
+#include "ui/history/ListRowDelegate.h"
 
 #include "ui/OneLineText.h"
 

@@ -2,21 +2,21 @@
 // The main window's behaviour: it shows the reading, turns the user's actions
 // into changes of it, saves it, copies it and closes. Its controls are built
 // in VelomiraControls.cpp.
-#include "ui/Velomira.h"
+#include "ui/main/Velomira.h"
 
 #include "layout/blossom.h"
 #include "saved/layout_line.h"
 #include "saved/list_store.h"
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
-#include "ui/BlossomChoice.h"
-#include "ui/CardBoard.h"
-#include "ui/CardComboBox.h"
+#include "ui/main/BlossomChoice.h"
+#include "ui/main/CardBoard.h"
+#include "ui/main/CardComboBox.h"
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
-#include "ui/KeyPreview.h"
+#include "ui/main/KeyPreview.h"
 #include "ui/Keys.h"
-#include "ui/OwnNumberEdit.h"
+#include "ui/main/OwnNumberEdit.h"
 #include "ui/Theme.h"
 
 #include <QAbstractItemView>
@@ -65,13 +65,13 @@ QPoint MainWindowPlace(QSize screen)
 TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent)
     , m_services(std::move(services))
-    , m_reading(new Reading(this))
+    , m_reading(new model::Reading(this))
 {
     Q_ASSERT(m_services.listStore);
     buildControls();
     AssignMainWindowKeys(*this);
     FormCreate();
-    connect(m_reading, &Reading::changed, this, &TForm1::showReading);
+    connect(m_reading, &model::Reading::changed, this, &TForm1::showReading);
     new KeyPreview(
         this, [this](QWidget* target, const QKeyEvent& key) { return previewKey(target, key); },
         [this](QWidget* target, const QKeyEvent& key) { return popupKeyDown(target, key); });
@@ -124,26 +124,26 @@ void TForm1::showEvent(QShowEvent* event)
 
 // The reading on show
 
-void TForm1::showReading(Reading::Changes what)
+void TForm1::showReading(model::Reading::Changes what)
 {
-    if (what & Reading::Deck) {
+    if (what & model::Reading::Deck) {
         // A new deck's names start in the normal colour, whatever mode the captions were in.
         ShowCardNameLabels();
         ApplyDeckChoice();
     }
     for (int n = 1; n <= 3; ++n) {
-        if (what & Reading::cardChange(n))
+        if (what & model::Reading::cardChange(n))
             ShowChosenCard(n);
     }
-    if (what & Reading::Blossom) {
+    if (what & model::Reading::Blossom) {
         const QScopedValueRollback showing(m_showingReading, true);
         m_blossom->choose(m_reading->blossomRule());
     }
-    if (what & Reading::Counting)
+    if (what & model::Reading::Counting)
         CountLayout();
-    if (what & Reading::SixCards)
+    if (what & model::Reading::SixCards)
         showSixCardView();
-    if (what & Reading::FourCards)
+    if (what & model::Reading::FourCards)
         showCardView();
 }
 
