@@ -64,6 +64,10 @@ page=$(env -u MANPATH PATH="$PREFIX/bin:/usr/bin:/bin" man -w velomira36 2>&1) |
 # Started as the menu starts it, from another folder: the installed program runs in $HOME.
 HOMEDIR="$TMP/home with blank"
 mkdir -p "$HOMEDIR"
+# Left by a write killed long ago: a started program sweeps it away once its
+# window has shown and its start has settled, which is how the start is seen.
+STALE="$HOMEDIR/.VelomiraLijst.txt.velomira-Ab12Cd"
+touch -d '2 minutes ago' "$STALE"
 (cd / && HOME="$HOMEDIR" QT_QPA_PLATFORM=offscreen exec "$EXEC") >"$TMP/program.log" 2>&1 &
 APP_PID=$!
 started=""
@@ -78,8 +82,20 @@ done
 if [ -n "$started" ]; then
   cwd=$(readlink "/proc/$APP_PID/cwd")
   [ "$cwd" = "$HOMEDIR" ] || fail "the program runs in $cwd, not in the home folder"
-  sleep 0.5
-  kill -0 "$APP_PID" 2>/dev/null || fail "the installed program ended at start: $(cat "$TMP/program.log")"
+  # Not ended, nor ended and not yet reaped (a zombie still takes kill -0).
+  running() {
+    local state
+    state=$(sed 's/.*) //; s/ .*//' "/proc/$APP_PID/stat" 2>/dev/null) && [ -n "$state" ] && [ "$state" != Z ]
+  }
+  for _ in $(seq 300); do
+    [ -e "$STALE" ] && running || break
+    sleep 0.1
+  done
+  if ! running; then
+    fail "the installed program ended at start: $(cat "$TMP/program.log")"
+  elif [ -e "$STALE" ]; then
+    fail "the installed program did not get past its start: $(cat "$TMP/program.log")"
+  fi
 else
   fail "the launcher did not start the installed program: $(cat "$TMP/program.log")"
 fi

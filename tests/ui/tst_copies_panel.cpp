@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -68,6 +69,17 @@ private:
         program->show();
         QVERIFY(QTest::qWaitForWindowExposed(program->Form1));
     }
+    // The program asks from a call it queues when the main window paints
+    // (OfferCopiesOnceShown). Once a paint has gone through now and a call queued
+    // behind it has run, every question a paint so far would bring has been asked.
+    [[nodiscard]] bool pastTheQuestion()
+    {
+        program->Form1->repaint();
+        QObject marker; // posted events run in the order posted, whatever their receiver
+        bool past = false;
+        QTimer::singleShot(0, &marker, [&past] { past = true; });
+        return QTest::qWaitFor([&past] { return past; });
+    }
     ui::TVerleden* history() const { return program->history(); }
     ui::CopiesPanel* panel() const { return history()->findChild<ui::CopiesPanel*>(QStringLiteral("CopiesPanel")); }
     QStringList shownMissing() const
@@ -100,7 +112,7 @@ private slots:
         write(path("VelomiraLijst.txt"), crlf({a, b}));
         write(path("VelomiraLijst.txt.orig"), crlf({c})); // a person's copy: not the program's business
         start();
-        QTest::qWait(50);
+        QVERIFY(pastTheQuestion());
         QVERIFY(questions.empty());
         QVERIFY(history()->OpenHistory());
         QCOMPARE(history()->size(), QSize(424, 561));
@@ -164,7 +176,7 @@ private slots:
         QVERIFY(fx->messages.empty());
         program.reset();
         start();
-        QTest::qWait(50);
+        QVERIFY(pastTheQuestion());
         QVERIFY(questions.empty());
     }
 
@@ -209,7 +221,7 @@ private slots:
             QVERIFY(history()->OpenHistory());
             QCOMPARE(panel()->offered().size(), 2);
         }
-        QTest::qWait(100);
+        QVERIFY(pastTheQuestion());
         QCOMPARE(questions.size(), size_t(1));
     }
 

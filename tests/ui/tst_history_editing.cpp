@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "modal_answer.h"
 #include "saved_fixture.h"
 
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -265,12 +264,8 @@ private slots:
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
-        bool owned = true, windowEnabled = true, seen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            seen = true;
+        bool owned = true, windowEnabled = true;
+        const int answered = AnswerModals<QMessageBox>([&] { button("btWisLst")->click(); }, [&](QMessageBox* box) {
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
@@ -280,9 +275,7 @@ private slots:
             box->button(QMessageBox::Cancel)->click();
         });
 
-        button("btWisLst")->click();
-
-        QVERIFY(seen);
+        QCOMPARE(answered, 1);
         QCOMPARE(title, QStringLiteral("Lijst"));
         QCOMPARE(text, QStringLiteral("Alle Leggingen Wissen?!"));
         QCOMPARE(icon, QMessageBox::Warning);

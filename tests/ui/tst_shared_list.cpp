@@ -2,17 +2,16 @@
 // The list shared with another copy of the program, a sync tool or an
 // editor: what the history window and a save do when the file changed under
 // them, and the dialogs' texts.
+#include "modal_answer.h"
 #include "saved_fixture.h"
 
 #include "saved/list_store.h"
 #include "saved/messages.h"
 
-#include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 
@@ -273,14 +272,15 @@ private slots:
     {
         const QString remark = QString(40000, u'r') + QStringLiteral("einde");
         QString shown;
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        std::optional<QString> answer;
+        const auto ask = [&] {
+            answer = ui::AskText(QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."), remark);
+        };
+        const int answered = AnswerModals<QInputDialog>(ask, [&](QInputDialog* dialog) {
             shown = dialog->textValue();
             dialog->accept();
         });
-        const std::optional<QString> answer =
-            ui::AskText(QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."), remark);
+        QCOMPARE(answered, 1);
         QCOMPARE(shown.size(), remark.size());
         QVERIFY(answer);
         QCOMPARE(*answer, remark);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_fixture.h"
+#include "modal_answer.h"
 
 #include "saved/reading_rules.h"
 #include "ui/CardView.h"
@@ -19,7 +20,6 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QThread>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -742,18 +742,13 @@ private slots:
         type(1, QStringLiteral("07"));
         fx.missing = {7};
         QStringList seen;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, this, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                seen << box->windowTitle() + QLatin1Char('|') + box->text();
-                box->button(QMessageBox::Ok)->click();
-            }
+        // Positions 1 and 2 show card 7: two failed loads at least.
+        const int answered = AnswerModals<QMessageBox>([&] { type(2, QStringLiteral("07")); }, [&](QMessageBox* box) {
+            seen << box->windowTitle() + QLatin1Char('|') + box->text();
+            box->button(QMessageBox::Ok)->click();
         });
-        answer.start(10);
-        type(2, QStringLiteral("07")); // positions 1 and 2 show card 7: two failed loads at least
-        answer.stop();
         const auto failed = std::count(fx.loads.begin(), fx.loads.end(), 7) - 1; // less the one before
-        QCOMPARE(seen.size(), int(failed));
+        QCOMPARE(answered, int(failed));
         QVERIFY(seen.size() >= 1);
         QCOMPARE(seen.front(), QStringLiteral("Velomira36|Deze Kaart Bestaat Niet!"));
         QVERIFY(image(2)->picture().isNull());
