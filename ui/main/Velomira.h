@@ -155,8 +155,6 @@ private:
     void buildBlossomChoice();
     void buildDeckButtons();
     void connectControls();
-    QPushButton* makeButton(const char* name, const QString& caption, const QString& hint, int x, int y, int width,
-                            int height, bool flat = false);
     void setPosition(int p, int card);
     void DrawKeywords();
     CardComboBox* cardBox(int n) const { return m_cardBoxes[static_cast<size_t>(n - 1)]; }
