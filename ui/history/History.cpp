@@ -3,6 +3,7 @@
 // line; its list operations are in HistoryOperations.cpp.
 #include "ui/history/History.h"
 
+#include "catalogue/counts.h"
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
 #include "ui/Buttons.h"
@@ -68,7 +69,7 @@ protected:
     }
 };
 
-constexpr int AllItem = 7; // "<< Alles >>"
+constexpr int AllItem = catalogue::DeckCount; // "<< Alles >>", after the decks
 
 } // namespace
 

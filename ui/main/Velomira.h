@@ -175,7 +175,7 @@ private:
     // The deck box's item as the last deck choice left it, -1 for a text that names no deck.
     int DeckIndexCopy = -1;
     QString MagicName;
-    std::array<int, 36> DrawnKeywords{};
+    std::array<int, catalogue::CardCount> DrawnKeywords{};
     exporting::LayoutTexts LayoutText;
 
     // Controls.
