@@ -11,7 +11,7 @@
 #include <QStringView>
 
 // What the history window does to its list, without the window: it shows
-// the results of these functions and writes the files through list_protocol.h.
+// the results of these functions and writes the files through ListStore (list_store.h).
 namespace saved {
 
 /// DeckFilter: 1..7 the lines of DeckTag "[0]".."[6]", 8 all lines, 0 the list as it is.
