@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/ratio_reporter.h"
 #include "bench/sample_list.h"
+#include "catalogue/counts.h"
 #include "saved/list_file.h"
 #include "saved/list_operations.h"
 #include "ui/Analyse.h"
@@ -33,7 +34,7 @@ struct Setup {
         services.showMessage = [](const QString& text) { qFatal("message: %s", qPrintable(text)); };
         services.askText = [](const QString&, const QString&, const QString& text) { return std::optional<QString>(text); };
         box = std::make_unique<ui::TAnalyseBox>(services);
-        box->showAnalysis(LineCount / 7);
+        box->showAnalysis(LineCount / catalogue::DeckCount);
     }
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/sample_list.h"
 
+#include "catalogue/counts.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -14,10 +16,10 @@ void writeSampleList(const QString& path, int lines)
                      .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
                      .arg(13 + i % 12, 2, 10, QLatin1Char('0'))
                      .arg(i)
-                     .arg(i % 7)
-                     .arg(i % 36 + 1, 2, 10, QLatin1Char('0'))
-                     .arg((i + 5) % 36 + 1, 2, 10, QLatin1Char('0'))
-                     .arg((i + 11) % 36 + 1, 2, 10, QLatin1Char('0'))
+                     .arg(i % catalogue::DeckCount)
+                     .arg(i % catalogue::CardCount + 1, 2, 10, QLatin1Char('0'))
+                     .arg((i + 5) % catalogue::CardCount + 1, 2, 10, QLatin1Char('0'))
+                     .arg((i + 11) % catalogue::CardCount + 1, 2, 10, QLatin1Char('0'))
                      .toLatin1();
     }
     QFile file(path);

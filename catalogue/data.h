@@ -85,7 +85,7 @@ public:
 
 private:
     friend DeckLists BuildDeckLists();
-    std::array<std::vector<std::string>, 6> m_lists;
+    std::array<std::vector<std::string>, DeckCount - 1> m_lists; // decks 0 and 1 share the first
 };
 
 DeckLists BuildDeckLists();

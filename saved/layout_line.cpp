@@ -78,7 +78,7 @@ QString proposedRemark(const std::array<QString, 3>& captions)
 
 QString composeLayoutLine(QDate date, const QString& typedRemark, int deckIndex, const ChosenCards& cards)
 {
-    Q_ASSERT(deckIndex >= 0 && deckIndex <= 6);
+    Q_ASSERT(deckIndex >= 0 && deckIndex < catalogue::DeckCount);
     QString line = formatSaveDate(date);
     line += u" (";
     line += savedRemark(typedRemark);

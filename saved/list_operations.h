@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalogue/counts.h"
 #include "saved/list_lines.h"
 #include "saved/reading_rules.h"
 
@@ -10,12 +11,12 @@
 #include <QStringView>
 
 // What the history window does to its list, without the window: it shows
-// the results of these functions and writes the files through list_protocol.h.
+// the results of these functions and writes the files through ListStore (list_store.h).
 namespace saved {
 
 /// DeckFilter: 1..7 the lines of DeckTag "[0]".."[6]", 8 all lines, 0 the list as it is.
 inline constexpr int KeepListFilter = 0;
-inline constexpr int AllLinesFilter = 8;
+inline constexpr int AllLinesFilter = catalogue::DeckCount + 1;
 
 /// "Aantal Lenormand: 3" .. "Totaal Aantal Vragen: 9" for a DeckFilter of 1..8.
 QString deckFilterCaption(int deckFilter, qsizetype count);

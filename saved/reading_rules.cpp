@@ -40,7 +40,7 @@ Result<CardCode, CardCodeError> parseCardCode(QStringView line)
     const int cards[3] = {twoDigits(code[3], code[4]), twoDigits(code[6], code[7]), twoDigits(code[9], code[10])};
     if (deck < 0 || cards[0] < 0 || cards[1] < 0 || cards[2] < 0)
         return Parsed::failed(CardCodeError::NotANumber);
-    if (deck > 6)
+    if (deck >= catalogue::DeckCount)
         return Parsed::failed(CardCodeError::DeckOutOfRange);
     if (std::any_of(std::begin(cards), std::end(cards), [](int card) { return card < 1 || card > catalogue::CardCount; }))
         return Parsed::failed(CardCodeError::CardOutOfRange);
@@ -68,7 +68,7 @@ int deckOf(View line)
     int best = -1;
     for (qsizetype i = findChar(line, u'[', 0); i >= 0 && i + 2 < line.size(); i = findChar(line, u'[', i + 1)) {
         const int c = codeOf(line[i + 1]);
-        const int digit = c >= '0' && c <= '6' ? c - '0' : -1;
+        const int digit = c >= '0' && c < '0' + catalogue::DeckCount ? c - '0' : -1;
         if (digit >= 0 && line[i + 2] == Char(u']') && (best < 0 || digit < best)) {
             best = digit;
             if (best == 0)

@@ -6,6 +6,7 @@
 #include "saved/list_operations.h"
 #include "saved/list_store.h"
 #include "saved/messages.h"
+#include "ui/Buttons.h"
 #include "ui/CatalogueText.h"
 #include "ui/Keys.h"
 #include "ui/Placement.h"
@@ -29,6 +30,9 @@ namespace ui {
 namespace {
 
 constexpr int RowHeight = 16;
+
+// Enter clicks the focused button, as on the desktop this window comes from.
+constexpr ButtonKind EnterClicks{.focus = Qt::StrongFocus, .autoDefault = true};
 
 QString noYear()
 {
@@ -71,16 +75,6 @@ void TAnalyseBox::buildControls()
     AssignAnalysisKeys(*this);
 }
 
-QPushButton* TAnalyseBox::makeButton(const char* name, const QString& caption, int x, int y, int width)
-{
-    auto* b = new QPushButton(caption, this);
-    PlaceControl(b, name, x, y, width, 22);
-    b->setCursor(Qt::PointingHandCursor);
-    // Enter clicks the focused button, as on the desktop this window comes from.
-    b->setAutoDefault(true);
-    return b;
-}
-
 QToolButton* TAnalyseBox::makeSpeedButton(const char* name, const QString& caption, int x, int y, int width, int height)
 {
     auto* b = new QToolButton(this);
@@ -107,8 +101,8 @@ void TAnalyseBox::buildList()
     // The "MS Sans Serif" look-alike has no bold face and is not emboldened; Tahoma's is close.
     lbAantal->setFont(PixelFont(QStringLiteral("Tahoma"), 13, true));
 
-    btKoppie = makeButton("btKoppie", QStringLiteral("Kopieer"), 243, 9, 75);
-    btKoppie->setToolTip(QStringLiteral("Kopieer lijst naar geheugen."));
+    btKoppie = MakeButton(this, "btKoppie", QStringLiteral("Kopieer"), QStringLiteral("Kopieer lijst naar geheugen."),
+                          {243, 9, 75, 22}, EnterClicks);
 
     lbAnalyse = new QListView(this);
     PlaceControl(lbAnalyse, "lbAnalyse", 13, 37, 305, 297);
@@ -145,8 +139,8 @@ void TAnalyseBox::buildChoices()
     m_formats->addButton(rbSort, static_cast<int>(saved::AnalysisFormat::SortByNumber));
     rbDef->setChecked(true);
 
-    btReset = makeButton("btReset", QStringLiteral("Reset"), 265, 342, 53);
-    OKButton = makeButton("OKButton", QStringLiteral("Sluit"), 264, 371, 54);
+    btReset = MakeButton(this, "btReset", QStringLiteral("Reset"), QString(), {265, 342, 53, 22}, EnterClicks);
+    OKButton = MakeButton(this, "OKButton", QStringLiteral("Sluit"), QString(), {264, 371, 54, 22}, EnterClicks);
     OKButton->setDefault(true);
 
     setTabOrder(btKoppie, rbDef);

@@ -57,7 +57,6 @@ private:
     void buildControls();
     void buildList();
     void buildChoices();
-    QPushButton* makeButton(const char* name, const QString& caption, int x, int y, int width);
     QToolButton* makeSpeedButton(const char* name, const QString& caption, int x, int y, int width, int height);
     QRadioButton* makeRadio(const char* name, const QString& caption, int y);
     void FormShow();

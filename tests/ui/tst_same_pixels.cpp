@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main/CaptionLabel.h"
 #include "ui/history/ListRowDelegate.h"
 #include "ui/history/SteadyScrollBar.h"
 #include "ui/Theme.h"
 #include "ui/Velomira36.h"
 
-#include <QLabel>
 #include <QListView>
 #include <QPainter>
 #include <QStringListModel>
@@ -165,57 +163,6 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(count.paints > 0, painted);
         QCOMPARE(steady.grab().toImage(), plain.grab().toImage());
-    }
-
-    // A caption draws the pixels of a QLabel with its text, each time it shows
-    // a text again too.
-    void captionsLookAsQLabelDrawsThem_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("alignment");
-        QTest::addColumn<QString>("fontFamily");
-        QTest::addColumn<QColor>("colour");
-        const int centre = Qt::AlignCenter;
-        const int left = Qt::AlignLeft | Qt::AlignVCenter;
-        QTest::newRow("card name") << QStringLiteral("Ruiter") << centre << QStringLiteral("Arial") << QColor(Qt::black);
-        QTest::newRow("tarot name, coloured") << QStringLiteral("De Zegewagen") << centre << QStringLiteral("Arial")
-                                              << QColor(Qt::red);
-        QTest::newRow("left, as position 10") << QStringLiteral("Klaver") << left << QStringLiteral("Arial")
-                                               << QColor(Qt::blue);
-        QTest::newRow("wider than the caption") << QStringLiteral("Een trefwoord dat niet past in de ruimte") << centre
-                                                << QStringLiteral("Arial") << QColor(Qt::black);
-        QTest::newRow("accents") << QStringLiteral("Één café ½ €") << centre << QStringLiteral("Tahoma") << QColor(Qt::black);
-        QTest::newRow("bottom right") << QStringLiteral("Ster") << int(Qt::AlignRight | Qt::AlignBottom)
-                                      << QStringLiteral("Tahoma") << QColor(Qt::darkGreen);
-        QTest::newRow("an ampersand") << QStringLiteral("Huis & Boom") << centre << QStringLiteral("Arial") << QColor(Qt::black);
-        QTest::newRow("two lines, drawn by QLabel") << QStringLiteral("een\ntwee") << centre << QStringLiteral("Arial")
-                                                    << QColor(Qt::black);
-        QTest::newRow("right to left, drawn by QLabel") << QStringLiteral("שלום") << centre << QStringLiteral("Arial")
-                                                        << QColor(Qt::black);
-        QTest::newRow("empty") << QString() << centre << QStringLiteral("Arial") << QColor(Qt::black);
-    }
-
-    void captionsLookAsQLabelDrawsThem()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, alignment);
-        QFETCH(QString, fontFamily);
-        QFETCH(QColor, colour);
-        QWidget window;
-        window.resize(300, 60);
-        ui::CaptionLabel ours(&window);
-        QLabel qt(&window);
-        for (QLabel* label : {static_cast<QLabel*>(&ours), &qt}) {
-            label->setGeometry(QRect(QPoint(5, label == &qt ? 30 : 5), QSize(98, 15)));
-            label->setFont(ui::PixelFont(fontFamily, 12));
-            label->setAlignment(Qt::Alignment(alignment));
-            ui::SetColour(label, QPalette::WindowText, colour);
-        }
-        for (const QString& shown : {text, QStringLiteral("anders"), text}) {
-            ours.setText(shown);
-            qt.setText(shown);
-            QCOMPARE(ours.grab().toImage(), qt.grab().toImage());
-        }
     }
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/cardgen/motif.h"
 
+#include "catalogue/counts.h"
+
 #include <QPainter>
 
 #include <array>
@@ -11,7 +13,7 @@ namespace cardgen {
 namespace {
 
 using M = Motif;
-using DeckMotifs = std::array<Motif, 36>;
+using DeckMotifs = std::array<Motif, catalogue::CardCount>;
 
 // Ruiter .. Kruis
 constexpr DeckMotifs Lenormand{
@@ -61,7 +63,7 @@ constexpr DeckMotifs Petit{
 
 Motif motifFor(int deck, int card)
 {
-    if (card < 1 || card > 36)
+    if (card < 1 || card > catalogue::CardCount)
         throw std::out_of_range("card");
     const size_t i = static_cast<size_t>(card - 1);
     switch (deck) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/cardgen/playing_card.h"
 
+#include "catalogue/counts.h"
 #include "tools/cardgen/fonts.h"
 
 #include <QPainter>
@@ -20,7 +21,7 @@ struct InsetEntry {
 
 constexpr Suit H = Suit::Hearts, D = Suit::Diamonds, S = Suit::Spades, C = Suit::Clubs;
 
-constexpr std::array<InsetEntry, 36> Insets{{
+constexpr std::array<InsetEntry, catalogue::CardCount> Insets{{
     {H, "9"}, {D, "6"},  {S, "10"}, {H, "H"},  {H, "7"},  {C, "H"},  {C, "V"},  {D, "9"},  {S, "V"},
     {D, "B"}, {C, "B"},  {D, "7"},  {S, "B"},  {C, "9"},  {C, "10"}, {H, "6"},  {H, "V"},  {H, "10"},
     {S, "6"}, {S, "8"},  {C, "8"},  {D, "V"},  {C, "7"},  {H, "B"},  {C, "A"},  {D, "10"}, {S, "7"},
@@ -56,7 +57,7 @@ QPainterPath stem()
 
 Inset lenormandInset(int card)
 {
-    if (card < 1 || card > 36)
+    if (card < 1 || card > catalogue::CardCount)
         throw std::out_of_range("card");
     const InsetEntry& e = Insets[static_cast<size_t>(card - 1)];
     return {e.suit, QString::fromLatin1(e.rank)};

@@ -3,12 +3,14 @@
 
 #include "saved/list_file.h"
 #include "saved/messages.h"
+#include "ui/Buttons.h"
 #include "ui/Keys.h"
 #include "ui/Placement.h"
 #include "ui/Theme.h"
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +20,22 @@
 #include <utility>
 
 namespace ui {
+
+namespace {
+
+// Keyed by their mnemonics, not by the window's key table, the panel's buttons
+// give themselves what that table gives the others: the key in the hint, and
+// a name and a description for a screen reader.
+QPushButton* MakePanelButton(QWidget* panel, const char* name, const QString& caption, int x, const QString& hint)
+{
+    QPushButton* button = MakeButton(panel, name, caption, HintWithKey(hint, QKeySequence::mnemonic(caption)),
+                                     {x, 123, 90, 22}, {.focus = Qt::StrongFocus});
+    button->setAccessibleName(QString(caption).remove(u'&'));
+    button->setAccessibleDescription(hint);
+    return button;
+}
+
+} // namespace
 
 bool MergeCopy(const Services& services, const QString& path)
 {
@@ -47,27 +65,15 @@ CopiesPanel::CopiesPanel(Services services, QWidget* window, QSize baseSize)
     m_lines->setFocusPolicy(Qt::StrongFocus);
     m_lines->setAccessibleName(QStringLiteral("Leggingen die niet in de lijst staan"));
     m_caption->setBuddy(m_lines);
-    m_merge = makeButton(QStringLiteral("Samen&voegen"), "btSamenvoegen", 9,
-                         QStringLiteral("Voeg deze leggingen toe aan de lijst; het bestand blijft bewaard"));
+    m_merge = MakePanelButton(this, "btSamenvoegen", QStringLiteral("Samen&voegen"), 9,
+                              QStringLiteral("Voeg deze leggingen toe aan de lijst; het bestand blijft bewaard"));
     connect(m_merge, &QPushButton::clicked, this, &CopiesPanel::mergeShown);
     // Readings deleted on purpose come back in the backup; the user may leave them there.
-    m_ignore = makeButton(QStringLiteral("&Negeren"), "btNegeren", 105,
-                          QStringLiteral("Bied dit bestand niet meer aan; het blijft bewaard, met .genegeerd achter de naam"));
+    m_ignore = MakePanelButton(
+        this, "btNegeren", QStringLiteral("&Negeren"), 105,
+        QStringLiteral("Bied dit bestand niet meer aan; het blijft bewaard, met .genegeerd achter de naam"));
     connect(m_ignore, &QPushButton::clicked, this, &CopiesPanel::ignoreShown);
     hide();
-}
-
-QPushButton* CopiesPanel::makeButton(const QString& caption, const char* name, int x, const QString& hint)
-{
-    auto* button = new QPushButton(caption, this);
-    PlaceControl(button, name, x, 123, 90, 22);
-    button->setToolTip(HintWithKey(hint, button->shortcut()));
-    button->setAccessibleName(QString(caption).remove(u'&'));
-    button->setAccessibleDescription(hint);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
 }
 
 void CopiesPanel::refresh()

@@ -38,7 +38,6 @@ signals:
     void merged();
 
 private:
-    QPushButton* makeButton(const QString& caption, const char* name, int x, const QString& hint);
     void mergeShown();
     void ignoreShown();
 

@@ -3,8 +3,10 @@
 // line; its list operations are in HistoryOperations.cpp.
 #include "ui/history/History.h"
 
+#include "catalogue/counts.h"
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
+#include "ui/Buttons.h"
 #include "ui/history/CopiesPanel.h"
 #include "ui/Keys.h"
 #include "ui/history/ListLinesModel.h"
@@ -67,7 +69,7 @@ protected:
     }
 };
 
-constexpr int AllItem = 7; // "<< Alles >>"
+constexpr int AllItem = catalogue::DeckCount; // "<< Alles >>", after the decks
 
 } // namespace
 
@@ -138,18 +140,6 @@ void TVerleden::buildControls()
     AssignHistoryKeys(*this);
 }
 
-QPushButton* TVerleden::makeButton(const char* name, const QString& caption, const QString& hint, int x, int y, int width,
-                                   bool tabStop)
-{
-    auto* b = new QPushButton(caption, this);
-    PlaceControl(b, name, x, y, width, 22);
-    b->setToolTip(hint);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-    return b;
-}
-
 void TVerleden::buildDeckItems()
 {
     RadioDecks = new QGroupBox(QStringLiteral("."), this);
@@ -185,9 +175,10 @@ void TVerleden::buildList()
     PlaceControl(lbZoek, "lbZoek", 100, 85, 225, 16);
     lbZoek->setFont(bold);
 
-    btWisLst = makeButton("btWisLst", QStringLiteral("Wis Lijst"), QStringLiteral("Weet wat je doet!"), 9, 80, 65, false);
-    btKopieLst = makeButton("btKopieLst", QStringLiteral("Kopieer Lijst"), QStringLiteral("Kopieer de Lijst naar het Geheugen"),
-                        333, 80, 86, false);
+    btWisLst = MakeButton(this, "btWisLst", QStringLiteral("Wis Lijst"), QStringLiteral("Weet wat je doet!"),
+                          {9, 80, 65, 22});
+    btKopieLst = MakeButton(this, "btKopieLst", QStringLiteral("Kopieer Lijst"),
+                            QStringLiteral("Kopieer de Lijst naar het Geheugen"), {333, 80, 86, 22});
 
     auto* list = new LijstView(this);
     PlaceControl(list, "lbxLijst", 9, 107, 410, 418);
@@ -206,17 +197,19 @@ void TVerleden::buildList()
 
 void TVerleden::buildButtons()
 {
-    btWisSel = makeButton("btWisSel", QStringLiteral("Wis Selectie"), QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"), 9,
-                      534, 87, false);
-    btHerstel = makeButton("btHerstel", QStringLiteral("Herstel"), QStringLiteral("Herstel Bewerken of Wissen"), 101, 534, 53,
-                       true);
-    btBewerk = makeButton("btBewerk", QStringLiteral("Bewerk Opm."), QStringLiteral("Bewerk de omschrijving"), 159, 534, 92,
-                      false);
-    btOpZoek = makeButton("btOpZoek", QStringLiteral("Zoekop"), QStringLiteral("Zoek naar getallen of woorden"), 255, 534, 54,
-                      true);
-    btAnaliese = makeButton("btAnaliese", QStringLiteral("Analyse"), QStringLiteral("Aantallen LeNormand kaarten"), 314, 534,
-                        58, true);
-    btTerug = makeButton("btTerug", QStringLiteral("&Sluit"), QString(), 377, 534, 42, true);
+    // The tab stops; the other buttons take the focus only by a click.
+    const ButtonKind tabStop{.focus = Qt::StrongFocus};
+    btWisSel = MakeButton(this, "btWisSel", QStringLiteral("Wis Selectie"),
+                          QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"), {9, 534, 87, 22});
+    btHerstel = MakeButton(this, "btHerstel", QStringLiteral("Herstel"), QStringLiteral("Herstel Bewerken of Wissen"),
+                           {101, 534, 53, 22}, tabStop);
+    btBewerk = MakeButton(this, "btBewerk", QStringLiteral("Bewerk Opm."), QStringLiteral("Bewerk de omschrijving"),
+                          {159, 534, 92, 22});
+    btOpZoek = MakeButton(this, "btOpZoek", QStringLiteral("Zoekop"), QStringLiteral("Zoek naar getallen of woorden"),
+                          {255, 534, 54, 22}, tabStop);
+    btAnaliese = MakeButton(this, "btAnaliese", QStringLiteral("Analyse"),
+                            QStringLiteral("Aantallen LeNormand kaarten"), {314, 534, 58, 22}, tabStop);
+    btTerug = MakeButton(this, "btTerug", QStringLiteral("&Sluit"), QString(), {377, 534, 42, 22}, tabStop);
 
     setTabOrder(m_deckItems->button(AllItem), lbxLijst);
     setTabOrder(lbxLijst, btHerstel);

@@ -82,8 +82,6 @@ private:
     void buildDeckItems();
     void buildList();
     void buildButtons();
-    QPushButton* makeButton(const char* name, const QString& caption, const QString& hint, int x, int y, int width,
-                            bool tabStop);
     void placeOnScreen();
     void RadioDecksClick(int item);
     void lbxLijstDblClick(int row);

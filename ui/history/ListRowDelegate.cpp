@@ -1,14 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history/ListRowDelegate.h"
 
-#include "ui/OneLineText.h"
-
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 
 namespace ui {
+
+namespace {
+
+// A layout of one line would show a line or paragraph break otherwise than Qt's own drawing does.
+bool BreaksLines(QStringView text)
+{
+    for (QChar c : text) {
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return true;
+    }
+    return false;
+}
+
+QTextLine LayOutOneLine(QTextLayout& layout, const QString& text, const QFont& font, const QTextOption& option,
+                        qreal width)
+{
+    layout.setText(text);
+    layout.setFont(font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(width);
+    layout.endLayout();
+    return line;
+}
+
+} // namespace
 
 QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {

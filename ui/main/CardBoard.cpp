@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/CardBoard.h"
 
-#include "ui/main/CaptionLabel.h"
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
 #include "ui/Theme.h"
@@ -24,7 +23,7 @@ CardBoard::CardBoard(QWidget* window)
         picture->setGeometry(QRect(imagePlaces[p - 1], QSize(98, 144)));
         picture->setAccessibleName(QStringLiteral("Positie %1").arg(p));
         m_views[static_cast<size_t>(p - 1)] = picture;
-        auto* text = new CaptionLabel(window);
+        auto* text = new QLabel(window);
         text->setObjectName(QStringLiteral("Label%1").arg(p));
         text->setGeometry(QRect(labelPlaces[p - 1], QSize(98, 15)));
         text->setFont(arial12);

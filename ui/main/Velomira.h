@@ -155,8 +155,6 @@ private:
     void buildBlossomChoice();
     void buildDeckButtons();
     void connectControls();
-    QPushButton* makeButton(const char* name, const QString& caption, const QString& hint, int x, int y, int width,
-                            int height, bool flat = false);
     void setPosition(int p, int card);
     void DrawKeywords();
     CardComboBox* cardBox(int n) const { return m_cardBoxes[static_cast<size_t>(n - 1)]; }
@@ -177,7 +175,7 @@ private:
     // The deck box's item as the last deck choice left it, -1 for a text that names no deck.
     int DeckIndexCopy = -1;
     QString MagicName;
-    std::array<int, 36> DrawnKeywords{};
+    std::array<int, catalogue::CardCount> DrawnKeywords{};
     exporting::LayoutTexts LayoutText;
 
     // Controls.

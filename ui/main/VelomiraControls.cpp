@@ -6,6 +6,7 @@
 #include "ui/main/BlossomChoice.h"
 #include "ui/main/CardBoard.h"
 #include "ui/main/CardComboBox.h"
+#include "ui/Buttons.h"
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
 #include "ui/Theme.h"
@@ -21,19 +22,13 @@
 
 namespace ui {
 
-QPushButton* TForm1::makeButton(const char* name, const QString& caption, const QString& hint, int x, int y, int width,
-                                int height, bool flat)
-{
-    auto* b = new QPushButton(caption, this);
-    PlaceControl(b, name, x, y, width, height);
-    b->setToolTip(hint);
-    b->setFlat(flat);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(false);
-    // Flat buttons never take the focus; the others only by a click unless they are tab stops.
-    b->setFocusPolicy(flat ? Qt::NoFocus : Qt::ClickFocus);
-    return b;
-}
+namespace {
+
+// Flat buttons never take the focus; the others only by a click unless they are tab stops.
+constexpr ButtonKind Flat{.focus = Qt::NoFocus, .flat = true};
+constexpr ButtonKind TabStop{.focus = Qt::StrongFocus};
+
+} // namespace
 
 void TForm1::buildControls()
 {
@@ -109,14 +104,16 @@ void TForm1::buildViewButtons()
     Shape1 = bar("Shape1", 141);
     Shape2 = bar("Shape2", 148);
 
-    btPlus = makeButton("btPlus", QStringLiteral("4 K"), QStringLiteral("4 Kaarten"), 325, 155, 30, 22);
+    btPlus = MakeButton(this, "btPlus", QStringLiteral("4 K"), QStringLiteral("4 Kaarten"), {325, 155, 30, 22});
     btPlus->setFont(PixelFont(QStringLiteral("Arial"), 12));
-    btVier = makeButton("btVier", QStringLiteral("TxT"), QStringLiteral("4K.Tekst naar Klembord"), 325, 110, 30, 25);
-    btHelp1 = makeButton("btHelp1", QStringLiteral("?"), QStringLiteral("Help"), 325, 33, 30, 25, true);
+    btVier = MakeButton(this, "btVier", QStringLiteral("TxT"), QStringLiteral("4K.Tekst naar Klembord"),
+                        {325, 110, 30, 25});
+    btHelp1 = MakeButton(this, "btHelp1", QStringLiteral("?"), QStringLiteral("Help"), {325, 33, 30, 25}, Flat);
     btHelp1->setFont(PixelFont(QStringLiteral("Times New Roman"), 21, true));
     SetColour(btHelp1, QPalette::ButtonText, Purple);
-    btLst = makeButton("btLst", QStringLiteral("LST"), QStringLiteral("Open Lijst"), 325, 59, 30, 25, true);
-    btBewr2 = makeButton("btBewr2", QStringLiteral("Bew"), QStringLiteral("Bewaar in Lijst"), 325, 84, 30, 25, true);
+    btLst = MakeButton(this, "btLst", QStringLiteral("LST"), QStringLiteral("Open Lijst"), {325, 59, 30, 25}, Flat);
+    btBewr2 = MakeButton(this, "btBewr2", QStringLiteral("Bew"), QStringLiteral("Bewaar in Lijst"), {325, 84, 30, 25},
+                         Flat);
     btBewr2->setFont(PixelFont(QStringLiteral("Tahoma"), 12));
     for (QWidget* w : {static_cast<QWidget*>(btVier), static_cast<QWidget*>(btHelp1), static_cast<QWidget*>(btLst),
                        static_cast<QWidget*>(btBewr2)})
@@ -125,26 +122,27 @@ void TForm1::buildViewButtons()
 
 void TForm1::buildFileButtons()
 {
-    btRnd = makeButton("btRnd", QStringLiteral("Rnd"), QStringLiteral("Trek de kaarten!"), 37, 442, 35, 25);
+    btRnd = MakeButton(this, "btRnd", QStringLiteral("Rnd"), QStringLiteral("Trek de kaarten!"), {37, 442, 35, 25});
     cbDriehoek = new QCheckBox(QStringLiteral("6-Kaart"), this);
     PlaceControl(cbDriehoek, "cbDriehoek", 21, 481, 63, 17);
     cbDriehoek->setToolTip(QStringLiteral("Wissel tussen 10 of 6 Kaarten"));
     const QFont tahoma13 = PixelFont(QStringLiteral("Tahoma"), 13);
-    btOpenen = makeButton("btOpenen", QStringLiteral("&Open Lijst"), QStringLiteral("Open de Bewaarlijst"), 15, 517, 80, 25);
+    btOpenen = MakeButton(this, "btOpenen", QStringLiteral("&Open Lijst"), QStringLiteral("Open de Bewaarlijst"),
+                          {15, 517, 80, 25}, TabStop);
     btOpenen->setFont(tahoma13);
-    btOpenen->setFocusPolicy(Qt::StrongFocus);
-    btBewaren = makeButton("btBewaren", QStringLiteral("&Bewaren"), QStringLiteral("Bewaar deze Legging"), 15, 545, 80, 25);
+    btBewaren = MakeButton(this, "btBewaren", QStringLiteral("&Bewaren"), QStringLiteral("Bewaar deze Legging"),
+                           {15, 545, 80, 25}, TabStop);
     btBewaren->setFont(tahoma13);
-    btBewaren->setFocusPolicy(Qt::StrongFocus);
-    bt10xTxt = makeButton("bt10xTxt", QStringLiteral("Kopieer txt"), QStringLiteral("Kopieer Tekst  10 Kaarten naar klembord"),
-                      15, 574, 80, 25);
+    bt10xTxt = MakeButton(this, "bt10xTxt", QStringLiteral("Kopieer txt"),
+                          QStringLiteral("Kopieer Tekst  10 Kaarten naar klembord"), {15, 574, 80, 25});
     bt10xTxt->setFont(tahoma13);
     SetColour(bt10xTxt, QPalette::ButtonText, Purple);
-    btHelp = makeButton("btHelp", QStringLiteral("?"), QStringLiteral("HELP"), 15, 606, 25, 25, true);
+    btHelp = MakeButton(this, "btHelp", QStringLiteral("?"), QStringLiteral("HELP"), {15, 606, 25, 25}, Flat);
     btHelp->setFont(PixelFont(QStringLiteral("Times New Roman"), 19, true));
     btHelp->setCursor(Qt::WhatsThisCursor);
     SetColour(btHelp, QPalette::ButtonText, Purple);
-    btMagicCard = makeButton("btMagicCard", QStringLiteral("MC"), QStringLiteral("Toon de Magic Card"), 59, 606, 36, 25, true);
+    btMagicCard = MakeButton(this, "btMagicCard", QStringLiteral("MC"), QStringLiteral("Toon de Magic Card"),
+                             {59, 606, 36, 25}, Flat);
     btMagicCard->setFont(PixelFont(QStringLiteral("Tahoma"), 12, true));
     btMagicCard->setCursor(Qt::ArrowCursor);
     SetColour(btMagicCard, QPalette::ButtonText, Purple);
@@ -176,21 +174,21 @@ void TForm1::buildDeckButtons()
     cbIsis->hide();
     connect(cbIsis, &QCheckBox::toggled, this, &TForm1::cbIsisClick);
 
-    btTrefwoord = makeButton("btTrefwoord", QStringLiteral("Rnd.Trefwoord"), QStringLiteral("Wissel Trefwoorden"), 333, 584, 88, 25);
+    btTrefwoord = MakeButton(this, "btTrefwoord", QStringLiteral("Rnd.Trefwoord"), QStringLiteral("Wissel Trefwoorden"),
+                             {333, 584, 88, 25}, TabStop);
     btTrefwoord->setFont(PixelFont(QStringLiteral("Tahoma"), 11));
-    btTrefwoord->setFocusPolicy(Qt::StrongFocus);
     // The button overlaps the ISIS toggle's square; the toggle must stay clickable when both show.
     Panel1->raise();
     cbIsis->raise();
-    btReset = makeButton("btReset", QStringLiteral("X"), QStringLiteral("Toon Kaartnamen"), 420, 584, 25, 25, true);
+    btReset = MakeButton(this, "btReset", QStringLiteral("X"), QStringLiteral("Toon Kaartnamen"), {420, 584, 25, 25},
+                         Flat);
     btReset->setFont(PixelFont(QStringLiteral("Tahoma"), 13, true));
     SetColour(btReset, QPalette::ButtonText, Blue);
-    btBitmap = makeButton("btBitmap", QStringLiteral("*"), QStringLiteral("Kopieer afbeeldding naar klembord."), 391, 642, 20, 20);
+    btBitmap = MakeButton(this, "btBitmap", QStringLiteral("*"), QStringLiteral("Kopieer afbeeldding naar klembord."),
+                          {391, 642, 20, 20}, TabStop);
     btBitmap->setFont(PixelFont(QStringLiteral("Tahoma"), 18, true));
-    btBitmap->setFocusPolicy(Qt::StrongFocus);
     SetColour(btBitmap, QPalette::ButtonText, Purple);
-    btSluit = makeButton("btSluit", QStringLiteral("Sluit"), QString(), 415, 639, 43, 25);
-    btSluit->setFocusPolicy(Qt::StrongFocus);
+    btSluit = MakeButton(this, "btSluit", QStringLiteral("Sluit"), QString(), {415, 639, 43, 25}, TabStop);
 }
 
 void TForm1::connectControls()
