@@ -77,6 +77,7 @@ struct Setup {
     // The next answer of the text dialog; none: the dialog's own text is taken.
     std::optional<QString> answer;
     int questions = 0;
+    int confirmations = 0; // the list's OK or Cancel, each answered OK
 
     Setup()
     {
@@ -95,6 +96,12 @@ struct Setup {
         services.askText = [this](const QString&, const QString&, const QString& text) {
             ++questions;
             return std::optional<QString>(answer.value_or(text));
+        };
+        services.confirm = [this](const ui::Question& question) {
+            if (question.look != ui::Question::Look::Warning)
+                return false; // the offer of copies at the start: none is merged
+            ++confirmations;
+            return true;
         };
         services.listStore = ui::ListStoreIn(dir.path());
         program = std::make_unique<ui::Velomira36>(services);
@@ -187,16 +194,11 @@ void Delete(benchmark::State& state)
 {
     Setup& s = setup();
     QPushButton* button = s.historyButton("btWisSel");
-    int confirmations = 0;
-    s.history()->setConfirm([&confirmations](const QString&, const QString&) {
-        ++confirmations;
-        return true;
-    });
     auto restore = [&] {
         s.writeList();
         if (!s.history()->OpenHistory() || s.history()->listTotal() != LineCount)
             qFatal("delete-100k: the history window does not show the %d lines written", LineCount);
-        confirmations = 0;
+        s.confirmations = 0;
     };
     restore();
     for (auto _ : state) {
@@ -204,14 +206,13 @@ void Delete(benchmark::State& state)
         state.PauseTiming();
         // A click that deleted nothing would be quick: a figure from it would flatter.
         const QByteArray bytes = readAll(s.listPath);
-        if (confirmations != 1 || s.history()->listTotal() != LineCount - 1 || lineCount(bytes) != LineCount - 1)
+        if (s.confirmations != 1 || s.history()->listTotal() != LineCount - 1 || lineCount(bytes) != LineCount - 1)
             qFatal("delete-100k: the click did not delete exactly one line (asked %d times, %d lines shown, "
                    "%lld lines in the file)",
-                   confirmations, s.history()->listTotal(), static_cast<long long>(lineCount(bytes)));
+                   s.confirmations, s.history()->listTotal(), static_cast<long long>(lineCount(bytes)));
         restore();
         state.ResumeTiming();
     }
-    s.history()->setConfirm(ui::ConfirmBox);
 }
 BENCHMARK(Delete)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

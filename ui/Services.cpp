@@ -36,6 +36,20 @@ std::optional<QString> AskText(const QString& caption, const QString& prompt, co
     return dialog.textValue();
 }
 
+bool ConfirmBox(const Question& question)
+{
+    if (question.look == Question::Look::Warning) {
+        QMessageBox box(QMessageBox::Warning, question.title, question.text, QMessageBox::Ok | QMessageBox::Cancel);
+        return box.exec() == QMessageBox::Ok;
+    }
+    QMessageBox box(QMessageBox::Question, question.title, question.text);
+    QPushButton* first = box.addButton(question.first, QMessageBox::AcceptRole);
+    box.setEscapeButton(box.addButton(question.second, QMessageBox::RejectRole));
+    box.setDefaultButton(first);
+    box.exec();
+    return box.clickedButton() == first;
+}
+
 std::shared_ptr<saved::ListStore> ListStoreIn(const QString& folder)
 {
     return std::make_shared<saved::ListStore>(saved::ListFiles::in(QDir(folder)));
@@ -63,14 +77,7 @@ Services DefaultServices()
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velomira36"), text, QMessageBox::Ok);
         box.exec();
     };
-    services.choose = [](const QString& text, const QString& first, const QString& second) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Velomira36"), text);
-        QPushButton* yes = box.addButton(first, QMessageBox::AcceptRole);
-        box.setEscapeButton(box.addButton(second, QMessageBox::RejectRole));
-        box.setDefaultButton(yes);
-        box.exec();
-        return box.clickedButton() == yes;
-    };
+    services.confirm = ConfirmBox;
     services.now = [] { return QDateTime::currentDateTime(); };
     // Nanoseconds, so two quick clicks on "Rnd" still seed differently.
     services.drawSeed = [] {

@@ -20,6 +20,23 @@ namespace ui {
 /// no value when the user cancels or closes it.
 std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& text);
 
+/// What a window asks before it acts: two answers, the first one acting.
+struct Question {
+    enum class Look {
+        Warning, // a warning icon over OK and Cancel
+        Choice,  // a question mark over the two answers, named by first and second
+    };
+    Look look = Look::Warning;
+    QString title;
+    QString text;
+    QString first = {};  // Choice: the default button
+    QString second = {}; // Choice: also the answer of Escape
+};
+
+/// The modal box the running program asks a Question in, owned by no window;
+/// true for the first answer.
+bool ConfirmBox(const Question& question);
+
 /// What the windows take from the world outside them, made once for the
 /// program and handed to each window; tests replace each part.
 struct Services {
@@ -33,9 +50,9 @@ struct Services {
     /// pictures of a layout are then decoded beside the main thread.
     bool loadsOnAnyThread = false;
     std::function<void(const QString& text)> showMessage; // a plain modal message
-    /// A modal question with two answers; true for the first. Not set: nothing
-    /// is asked, and the answer is the second.
-    std::function<bool(const QString& text, const QString& first, const QString& second)> choose;
+    /// Asks a Question; true for the first answer. Not set: nothing is asked,
+    /// and the answer is the second.
+    std::function<bool(const Question& question)> confirm;
     std::function<QDateTime()> now;
     std::function<std::uint64_t()> drawSeed;           // read anew on every draw
     std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& text)> askText =

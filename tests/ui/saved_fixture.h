@@ -21,7 +21,8 @@
 #include <vector>
 
 // The whole program over a private folder for the list files, with the save
-// dialog answered by the test and every dialog it was asked recorded.
+// dialog answered by the test and every dialog it was asked recorded, and the
+// history window's OK or Cancel answered by `confirm`.
 struct SavedFixture {
     struct Asked {
         QString caption, prompt, text;
@@ -34,6 +35,8 @@ struct SavedFixture {
     std::optional<QString> answer = QStringLiteral("opmerking"); // nullopt: the user cancels
     std::optional<QDateTime> clockAfterDialog;                    // the clock moves while the dialog is open
     std::function<void()> askHook;                                // runs while the dialog is open
+    // Answers the history window's confirmations; not set: Cancel, nothing asked.
+    std::function<bool(const ui::Question&)> confirm;
 
     void start()
     {
@@ -48,6 +51,12 @@ struct SavedFixture {
             if (askHook)
                 askHook();
             return answer;
+        };
+        s.confirm = [this](const ui::Question& question) {
+            // The offer to merge copies at the start is left for later: tst_copies_panel answers it.
+            if (question.look != ui::Question::Look::Warning)
+                return false;
+            return confirm && confirm(question);
         };
         program = std::make_unique<ui::Velomira36>(s);
         program->show();
@@ -93,6 +102,15 @@ struct SavedFixture {
     QRadioButton* deckItem(int i) const
     {
         return child<QGroupBox>(history(), "RadioDecks")->findChildren<QRadioButton*>().at(i);
+    }
+    // The lines the list shows, whole (a row draws only the head of a long one).
+    QStringList historyLines() const
+    {
+        QStringList out;
+        const QAbstractItemModel* model = historyList()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            out << model->index(row, 0).data(Qt::EditRole).toString();
+        return out;
     }
     QList<int> selectedRows() const
     {

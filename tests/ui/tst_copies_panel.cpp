@@ -3,14 +3,19 @@
 // and the list window's part that shows and merges them.
 #include "form_fixture.h"
 
+#include "saved/messages.h"
 #include "ui/history/CopiesPanel.h"
 #include "ui/history/History.h"
 #include "ui/Velomira36.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -59,9 +64,9 @@ private:
         ui::Services s = fx->services();
         s.listStore = ui::ListStoreIn(dir->path());
         if (asks) {
-            s.choose = [this](const QString& text, const QString& first, const QString& second) {
-                questions.push_back(text + QStringLiteral(" [") + first + QStringLiteral("/") + second
-                                    + QStringLiteral("]"));
+            s.confirm = [this](const ui::Question& question) {
+                questions.push_back(question.text + QStringLiteral(" [") + question.first + QStringLiteral("/")
+                                    + question.second + QStringLiteral("]"));
                 return mergeNow;
             };
         }
@@ -81,6 +86,10 @@ private:
         return QTest::qWaitFor([&past] { return past; });
     }
     ui::TVerleden* history() const { return program->history(); }
+    int historyRows() const
+    {
+        return history()->findChild<QListView*>(QStringLiteral("lbxLijst"))->model()->rowCount();
+    }
     ui::CopiesPanel* panel() const { return history()->findChild<ui::CopiesPanel*>(QStringLiteral("CopiesPanel")); }
     QStringList shownMissing() const
     {
@@ -147,7 +156,7 @@ private slots:
         QCOMPARE(read(path("VelomiraLijst.bak")), crlf({a, c}));
         QCOMPARE(read(QString::fromLatin1("%1.samengevoegd").arg(path(copyName))), crlf({a, b, c, d}));
         QVERIFY(!QFile::exists(path(copyName)));
-        QCOMPARE(history()->lines().size(), 4);
+        QCOMPARE(historyRows(), 4);
         QVERIFY(!panel()->isVisible());
         QCOMPARE(history()->size(), QSize(424, 561));
         QVERIFY(fx->messages.empty());
@@ -213,7 +222,7 @@ private slots:
         if (now) {
             QCOMPARE(read(path("VelomiraLijst.txt")), crlf({a, c, b}));
             QVERIFY(history()->isVisible());
-            QCOMPARE(history()->lines().size(), 3);
+            QCOMPARE(historyRows(), 3);
             QVERIFY(!panel()->isVisible());
         } else {
             QCOMPARE(read(path("VelomiraLijst.txt")), QByteArray());
@@ -240,6 +249,56 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(questions.size(), size_t(1), 5000);
         QVERIFY(questions[0].contains(QStringLiteral("1 legging in VelomiraLijst.bak")));
         QCOMPARE(read(path("VelomiraLijst.txt")), crlf({a, b}));
+    }
+
+    // The running program asks in a question box of its own, the answers named;
+    // Escape is "Later".
+    void theStartAsksInABoxWhereEscapeIsLater()
+    {
+        write(path("VelomiraLijst.txt"), crlf({a}));
+        write(path(copyName), crlf({a, b}));
+        // Read while the box is open, checked once it is answered.
+        QString title, text, defaultAnswer, escapeAnswer;
+        QStringList answers;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool owned = true, seen = false;
+        QTimer probe; // the box opens after the main window's first paint
+        probe.setInterval(10);
+        connect(&probe, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            probe.stop();
+            seen = true;
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            for (const QAbstractButton* button : box->buttons())
+                answers << button->text();
+            defaultAnswer = box->defaultButton() ? box->defaultButton()->text() : QString();
+            escapeAnswer = box->escapeButton() ? box->escapeButton()->text() : QString();
+            owned = box->parentWidget() != nullptr;
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        probe.start();
+        ui::Services s = fx->services();
+        s.listStore = ui::ListStoreIn(dir->path());
+        s.confirm = ui::ConfirmBox;
+        program = std::make_unique<ui::Velomira36>(s);
+        program->show();
+
+        QTRY_VERIFY_WITH_TIMEOUT(seen, 5000);
+        QCOMPARE(title, QStringLiteral("Velomira36"));
+        QCOMPARE(text, saved::copiesOfferMessage({{QString::fromLatin1(copyName), 1}}));
+        QCOMPARE(icon, QMessageBox::Question);
+        answers.sort();
+        QCOMPARE(answers, (QStringList{QStringLiteral("Later"), QStringLiteral("Nu samenvoegen")}));
+        QCOMPARE(defaultAnswer, QStringLiteral("Nu samenvoegen"));
+        QCOMPARE(escapeAnswer, QStringLiteral("Later"));
+        QVERIFY(!owned);
+        QCOMPARE(read(path("VelomiraLijst.txt")), crlf({a}));
+        QCOMPARE(read(path(copyName)), crlf({a, b}));
+        QVERIFY(!history()->isVisible());
     }
 };
 

@@ -137,7 +137,7 @@ private slots:
         open(fileLines);
 
         QVERIFY(h()->isVisible());
-        QCOMPARE(h()->lines(), fileLines);
+        QCOMPARE(s->historyLines(), fileLines);
         QCOMPARE(caption(), QStringLiteral("Totaal aantal vragen: %1").arg(count));
         QCOMPARE(h()->listTotal(), count);
         QVERIFY(deckItem(7)->isChecked());
@@ -177,7 +177,7 @@ private slots:
         QStringList expected;
         for (int row : rows)
             expected << lines[row];
-        QCOMPARE(h()->lines(), expected);
+        QCOMPARE(s->historyLines(), expected);
         QCOMPARE(this->caption(), caption);
         QCOMPARE(h()->listTotal(), rows.size());
         QVERIFY(deckItem(item)->isChecked());
@@ -303,7 +303,7 @@ private slots:
 
         s->child<QPushButton>(s->form(), "btOpenen")->click();
         QVERIFY(QTest::qWaitForWindowExposed(h()));
-        QCOMPARE(h()->lines(), expected);
+        QCOMPARE(s->historyLines(), expected);
         QCOMPARE(h()->listTotal(), 7);
         // The row shows the head of the long line only: laying out all of it took a second at every paint.
         const QString shown = list()->model()->index(2, 0).data().toString();
@@ -311,9 +311,9 @@ private slots:
         QVERIFY(!h()->grab().isNull());
 
         deckItem(0)->click();
-        QCOMPARE(h()->lines(), (QStringList{expected[4], expected[5], expected[6]}));
+        QCOMPARE(s->historyLines(), (QStringList{expected[4], expected[5], expected[6]}));
         deckItem(2)->click();
-        QCOMPARE(h()->lines(), QStringList{expected[2]});
+        QCOMPARE(s->historyLines(), QStringList{expected[2]});
         QTest::keyClick(list(), Qt::Key_Return); // the long line reopens
         QCOMPARE(mainWindow(), (QList<int>{2, 4, 5, 6, 4, 5, 6}));
         QVERIFY(s->fx.messages.empty());
@@ -337,7 +337,7 @@ private slots:
         s->pickItem("ComboBox4", 1);
         s->child<QPushButton>(s->form(), "btBewaren")->click();
         QCOMPARE(s->asked.size(), size_t(1));
-        QCOMPARE(h()->lines().size(), lines.size() + 1);
+        QCOMPARE(s->historyLines().size(), lines.size() + 1);
     }
 
     void analyseListsTheLenormandLines_data()
@@ -354,7 +354,7 @@ private slots:
 
         s->child<QPushButton>(h(), "btAnaliese")->click();
 
-        QCOMPARE(h()->lines(), (QStringList{lines[0], lines[4]}));
+        QCOMPARE(s->historyLines(), (QStringList{lines[0], lines[4]}));
         QCOMPARE(caption(), QStringLiteral("Aantal Lenormand: 2"));
         QCOMPARE(h()->listTotal(), 2);
         QVERIFY(deckItem(0)->isChecked());
@@ -384,7 +384,7 @@ private slots:
         QVERIFY(!h()->isVisible());
         QCOMPARE(s->form()->focusWidget(), box(4));
         // Closing keeps the list and the filter.
-        QCOMPARE(h()->lines(), (QStringList{lines[5]}));
+        QCOMPARE(s->historyLines(), (QStringList{lines[5]}));
         QVERIFY(deckItem(3)->isChecked());
         QCOMPARE(caption(), QStringLiteral("Aantal Kipper Kaart: 1"));
     }

@@ -17,6 +17,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <utility>
 
 // The editing and search buttons of the history window, and what they leave on disk.
 class TestHistoryEditing : public QObject {
@@ -114,13 +115,23 @@ private:
         else if (state == QLatin1String("search"))
             search(QStringLiteral("[0]"));
     }
+    // Out of search mode as the user finds it: "Zoekop" asks for a text (cancelled here), where "Reset" asks nothing.
+    void checkNotSearching()
+    {
+        const std::optional<QString> answer = std::exchange(s->answer, std::nullopt);
+        const size_t asked = s->asked.size();
+        button("btOpZoek")->click();
+        QCOMPARE(s->asked.size(), asked + 1);
+        s->asked.pop_back();
+        s->answer = answer;
+    }
     void checkWholeListShown(const QStringList& expected)
     {
-        QCOMPARE(h()->lines(), expected);
+        QCOMPARE(s->historyLines(), expected);
         QVERIFY(deckItem(All)->isChecked());
-        QVERIFY(!h()->shown().searching());
         QCOMPARE(button("btOpZoek")->text(), QStringLiteral("Zoekop"));
         QVERIFY(h()->isEnabled());
+        checkNotSearching();
     }
 
 private slots:
@@ -131,10 +142,10 @@ private slots:
         s->showLayout(2, 30, 31, 32);
         confirmations.clear();
         confirmAnswer = true;
-        h()->setConfirm([this](const QString& title, const QString& text) {
-            confirmations.push_back({title, text, h()->isEnabled()});
+        s->confirm = [this](const ui::Question& question) {
+            confirmations.push_back({question.title, question.text, h()->isEnabled()});
             return confirmAnswer;
-        });
+        };
     }
     void cleanup() { s.reset(); }
 
@@ -258,7 +269,7 @@ private slots:
     // The real box, answered as a person would.
     void confirmationIsAWarningWithOkAndCancel()
     {
-        h()->setConfirm(ui::ConfirmBox);
+        s->confirm = ui::ConfirmBox;
         open(lines);
         // Read while the box is open, checked once it is answered.
         QString title, text;
@@ -323,7 +334,7 @@ private slots:
             SavedFixture::write(s->backupPath(), SavedFixture::fileOf(older));
         open(lines);
         deckItem(Kipper)->click();
-        const QStringList kipperLines = h()->lines();
+        const QStringList kipperLines = s->historyLines();
         confirmAnswer = ok;
 
         button("btHerstel")->click();
@@ -332,12 +343,12 @@ private slots:
         QVERIFY(deckItem(Kipper)->isChecked());
         if (!backup || !ok) {
             QCOMPARE(s->fx.messages, backup ? std::vector<QString>{} : std::vector<QString>{saved::noBackupMessage()});
-            QCOMPARE(h()->lines(), kipperLines);
+            QCOMPARE(s->historyLines(), kipperLines);
             QCOMPARE(listBytes(), SavedFixture::fileOf(lines));
             return;
         }
         QVERIFY(s->fx.messages.empty());
-        QCOMPARE(h()->lines(), older);
+        QCOMPARE(s->historyLines(), older);
         QCOMPARE(listBytes(), SavedFixture::fileOf(older));
         QCOMPARE(backupBytes(), SavedFixture::fileOf(older));
         QCOMPARE(caption(), QStringLiteral("Totaal aantal vragen: 2"));
@@ -492,12 +503,11 @@ private slots:
         QCOMPARE(s->asked[0].caption, QStringLiteral("Zoek woorden of getallen = Hoofdletter gevoelig:"));
         QCOMPARE(s->asked[0].prompt, QStringLiteral("Tekst: "));
         QCOMPARE(s->asked[0].text, QString());
-        QCOMPARE(h()->lines(), linesAt(rows));
+        QCOMPARE(s->historyLines(), linesAt(rows));
         QCOMPARE(caption(), count);
         QCOMPARE(s->child<QLabel>(h(), "lbZoek")->text(), QStringLiteral("Zoekop: ") + text);
         QCOMPARE(h()->listTotal(), item == All ? total : lines.size());
         QVERIFY(deckItem(All)->isChecked());
-        QVERIFY(h()->shown().searching());
         QCOMPARE(button("btOpZoek")->text(), QStringLiteral("Reset"));
         for (const char* name : {"btWisSel", "btHerstel", "btBewerk", "btAnaliese"})
             QVERIFY2(!button(name)->isEnabled(), name);
@@ -546,11 +556,14 @@ private slots:
 
         button("btOpZoek")->click();
 
-        QCOMPARE(h()->lines(), lines);
-        QCOMPARE(h()->shown().searching(), searchMode);
+        QCOMPARE(s->historyLines(), lines);
         QCOMPARE(caption(), searchMode ? QStringLiteral(" ") : QStringLiteral("Totaal aantal vragen: 7"));
         QCOMPARE(button("btOpZoek")->text(), searchMode ? QStringLiteral("Reset") : QStringLiteral("Zoekop"));
         QVERIFY(s->fx.messages.empty());
+        // "Reset" leaves search mode without a question; "Zoekop" asks again.
+        s->answer = std::nullopt;
+        button("btOpZoek")->click();
+        QCOMPARE(s->asked.size(), size_t(searchMode ? 1 : 2));
     }
 
     // "<< Alles >>" chosen while the file could not be read: the list still
@@ -570,7 +583,7 @@ private slots:
         QVERIFY(QDir(s->dir->path()).mkdir(QStringLiteral("VelomiraLijst.txt")));
         deckItem(All)->click();
         QCOMPARE(s->fx.messages, std::vector<QString>{QStringLiteral("VelomiraLijst.txt: Is a directory")});
-        QCOMPARE(h()->lines(), linesAt({1, 3, 4, 5}));
+        QCOMPARE(s->historyLines(), linesAt({1, 3, 4, 5}));
         QVERIFY(QDir(s->dir->path()).rmdir(QStringLiteral("VelomiraLijst.txt")));
         SavedFixture::write(s->listPath(), SavedFixture::fileOf(lines));
         clickRows({0, 1});
@@ -613,7 +626,7 @@ private slots:
         if (broken == QLatin1String("list dir"))
             SavedFixture::write(s->backupPath(), SavedFixture::fileOf(lines.first(1)));
         open(lines);
-        const QStringList shown = h()->lines();
+        const QStringList shown = s->historyLines();
         if (broken == QLatin1String("list dir")) {
             QVERIFY(QFile::remove(s->listPath()));
             QVERIFY(QDir(s->dir->path()).mkdir(QStringLiteral("VelomiraLijst.txt")));
@@ -648,7 +661,7 @@ private slots:
         QVERIFY(s->fx.messages[0].size() > QStringLiteral("VelomiraLijst.bak: ").size());
         QVERIFY(h()->isEnabled());
         QVERIFY(h()->isVisible());
-        QCOMPARE(h()->lines(), shown);
+        QCOMPARE(s->historyLines(), shown);
         if (broken != QLatin1String("list dir"))
             QCOMPARE(listBytes(), SavedFixture::fileOf(lines));
         if (action == QLatin1String("btBewerk"))

@@ -99,7 +99,7 @@ private slots:
         f->start();
         SavedFixture::write(f->listPath(), SavedFixture::fileOf({QStringLiteral("05.mrt.24 (een) [0] 05 12 30"),
                                                                  QStringLiteral("06.mrt.24 (twee) [1] 01 02 03")}));
-        f->history()->setConfirm([](const QString&, const QString&) { return false; });
+        f->confirm = [](const ui::Question&) { return false; };
     }
 
     void cleanup() { f.reset(); }

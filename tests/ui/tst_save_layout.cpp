@@ -67,8 +67,8 @@ private slots:
         // Saving leaves the history window hidden; shown by any path, not only
         // by opening the list, it holds the new line.
         s->history()->show();
-        QCOMPARE(s->history()->lines().size(), 2);
-        QCOMPARE(s->history()->lines().at(1), QString::fromLatin1(list.sliced(oldLine.size()).chopped(2)));
+        QCOMPARE(s->historyLines().size(), 2);
+        QCOMPARE(s->historyLines().at(1), QString::fromLatin1(list.sliced(oldLine.size()).chopped(2)));
     }
 
     void proposedRemarkFollowsTheCaptions()
@@ -112,7 +112,7 @@ private slots:
         click("btOpenen");
         auto* lady = s->history()->findChild<QGroupBox*>(QStringLiteral("RadioDecks"))->findChildren<QRadioButton*>().at(5);
         lady->click();
-        QCOMPARE(s->history()->lines(), QStringList{lines[1]});
+        QCOMPARE(s->historyLines(), QStringList{lines[1]});
 
         s->answer.reset();
         click("btBewaren");
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(SavedFixture::bytes(s->listPath()), SavedFixture::fileOf(lines));
         QVERIFY(!QFileInfo::exists(s->backupPath()));
         QVERIFY(!s->form()->reading().alreadySaved());
-        QCOMPARE(s->history()->lines(), lines);
+        QCOMPARE(s->historyLines(), lines);
         QVERIFY(s->history()->findChild<QGroupBox*>(QStringLiteral("RadioDecks"))->findChildren<QRadioButton*>().at(7)->isChecked());
         QCOMPARE(s->history()->findChild<QLabel*>(QStringLiteral("lbAantal"))->text(), QStringLiteral("Totaal aantal vragen: 2"));
         QCOMPARE(s->form()->focusWidget(), s->child<QComboBox>(s->form(), "ComboBox4"));
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(SavedFixture::bytes(s->listPath()).startsWith(oldLine));
         QVERIFY(QFileInfo(s->backupPath()).isDir());
         s->history()->show();
-        QCOMPARE(s->history()->lines().size(), 2);
+        QCOMPARE(s->historyLines().size(), 2);
         click("btBewaren");
         QCOMPARE(s->fx.messages.back(), refused());
         QCOMPARE(SavedFixture::bytes(s->listPath()).count("\r\n"), 2);

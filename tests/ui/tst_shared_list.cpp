@@ -110,11 +110,11 @@ private slots:
         s = std::make_unique<SavedFixture>();
         s->start();
         duringConfirm = nullptr;
-        h()->setConfirm([this](const QString&, const QString&) {
+        s->confirm = [this](const ui::Question&) {
             if (duringConfirm)
                 duringConfirm();
             return true;
-        });
+        };
     }
     void cleanup() { s.reset(); }
 
@@ -154,7 +154,7 @@ private slots:
             QCOMPARE(s->fx.messages, std::vector<QString>{message});
             QCOMPARE(listBytes(), SavedFixture::fileOf(now));
             QCOMPARE(backupBytes(), backupBefore);
-            QCOMPARE(h()->lines(), now); // shown anew
+            QCOMPARE(s->historyLines(), now); // shown anew
         } else {
             QVERIFY2(s->fx.messages.empty(), s->fx.messages.empty() ? "" : qPrintable(s->fx.messages[0]));
             const QStringList expected = operation == QLatin1String("edit")
@@ -162,7 +162,7 @@ private slots:
                                              : without(now, row);
             QCOMPARE(listBytes(), SavedFixture::fileOf(expected));
             QCOMPARE(backupBytes(), SavedFixture::fileOf(now));
-            QCOMPARE(h()->lines(), expected);
+            QCOMPARE(s->historyLines(), expected);
         }
         QVERIFY(h()->isEnabled());
     }
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(listBytes(), SavedFixture::fileOf(lines + QStringList{other})); // nothing lost
         // The other copy's save wrote the backup last; the edit wrote it before its dialog.
         QCOMPARE(backupBytes(), SavedFixture::fileOf(lines + QStringList{other}));
-        QCOMPARE(h()->lines(), lines + QStringList{other});
+        QCOMPARE(s->historyLines(), lines + QStringList{other});
     }
 
     void aSaveWhileItsDialogIsOpenKeepsTheOtherCopysLine()
@@ -227,7 +227,7 @@ private slots:
         const QStringList now = changedLines(how);
         const QStringList shown =
             deckView ? saved::ListLines::fromFileBytes(SavedFixture::fileOf(now)).forDeckFilter(Kipper + 1).toStringList() : now;
-        QTRY_COMPARE_WITH_TIMEOUT(h()->lines(), shown, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s->historyLines(), shown, 5000);
         QCOMPARE(s->historyList()->currentIndex().row(), int(shown.indexOf(lines[Chosen])));
         QCOMPARE(s->selectedRows(), QList<int>{int(shown.indexOf(lines[Chosen]))});
         QVERIFY(s->fx.messages.empty());

@@ -146,7 +146,7 @@ private:
 
 void OfferCopiesOnceShown(QWidget* mainWindow, const Services& services, std::function<void()> openList)
 {
-    if (!services.choose)
+    if (!services.confirm)
         return;
     new FirstPaintWatch(mainWindow, [services, openList = std::move(openList)] {
         const QList<saved::OfferedCopy> copies = services.listStore->copiesToOffer();
@@ -155,7 +155,12 @@ void OfferCopiesOnceShown(QWidget* mainWindow, const Services& services, std::fu
         QList<std::pair<QString, qsizetype>> counts;
         for (const saved::OfferedCopy& copy : copies)
             counts.append({copy.fileName(), copy.missing.size()});
-        if (!services.choose(saved::copiesOfferMessage(counts), QStringLiteral("Nu samenvoegen"), QStringLiteral("Later")))
+        const Question offer{.look = Question::Look::Choice,
+                             .title = QStringLiteral("Velomira36"),
+                             .text = saved::copiesOfferMessage(counts),
+                             .first = QStringLiteral("Nu samenvoegen"),
+                             .second = QStringLiteral("Later")};
+        if (!services.confirm(offer))
             return;
         for (const saved::OfferedCopy& copy : copies)
             MergeCopy(services, copy.path);

@@ -107,12 +107,11 @@ void TVerleden::showFreshLines(const saved::ListLines& fileLines, const saved::L
     const int filter = m_shown.searching() ? saved::AllLinesFilter : m_shown.deckFilter;
     saved::ListLines shown = fileLines.forDeckFilter(filter);
     const qsizetype count = shown.size();
-    replaceLines(std::move(shown));
-    m_shown = model::ListShown::forFilter(filter);
-    m_watcher->setLoaded(version);
-    ListTotal = m_model->rowCount();
-    lbAantal->setText(filter == saved::AllLinesFilter ? saved::wholeListCaption(count)
-                                                      : saved::deckFilterCaption(filter, count));
+    showLines({.lines = std::move(shown),
+               .shown = model::ListShown::forFilter(filter),
+               .version = version,
+               .caption = filter == saved::AllLinesFilter ? saved::wholeListCaption(count)
+                                                          : saved::deckFilterCaption(filter, count)});
     if (count == 0)
         return;
     qsizetype keep = saved::nearestEqualRow(m_model->lines(), before, row);
@@ -225,7 +224,8 @@ void TVerleden::buildButtons()
     connect(btOpZoek, &QPushButton::clicked, this, &TVerleden::btOpZoekClick);
     connect(btAnaliese, &QPushButton::clicked, this, &TVerleden::btAnalieseClick);
     connect(btTerug, &QPushButton::clicked, this, &TVerleden::btTerugClick);
-    // Escape anywhere in the window acts on the cancel button.
+    // Escape anywhere in the window acts on the cancel button; in the list too,
+    // which never sees the key.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, btTerug, &QPushButton::click);
 }
@@ -250,20 +250,24 @@ void TVerleden::showFileError(const saved::FileError& error) const
     showMessage(error.message());
 }
 
-QStringList TVerleden::lines() const
-{
-    return m_model->lines().toStringList();
-}
-
 int TVerleden::currentRow() const
 {
     const QModelIndex current = lbxLijst->currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
-void TVerleden::replaceLines(saved::ListLines lines)
+void TVerleden::showLines(ListContent content)
 {
-    m_model->setLines(std::move(lines)); // a reset, so the selection empties
+    if (content.lines && content.changedRow >= 0)
+        m_model->setLinesWithRowChanged(std::move(*content.lines), content.changedRow);
+    else if (content.lines)
+        m_model->setLines(std::move(*content.lines)); // a reset, so the selection empties
+    m_shown = std::move(content.shown);
+    if (content.version) {
+        m_watcher->setLoaded(*content.version);
+        ListTotal = m_model->rowCount();
+    }
+    lbAantal->setText(content.caption);
 }
 
 void TVerleden::makeLastLineCurrent()
@@ -380,29 +384,36 @@ bool TVerleden::showWholeFile(const saved::ListState& file)
     lbZoek->setText(QStringLiteral("Zoekop: "));
     // What choosing the item would load, without reading the file again.
     const bool itemChanged = chooseAllItemQuietly();
-    if (file.stamp.exists || itemChanged || searching) {
-        if (!shownAlready)
-            replaceLines(file.lines);
-        m_shown = model::ListShown::forFilter(saved::AllLinesFilter);
-        m_watcher->setLoaded(file.version());
+    // No file leaves the lines on show, unless they are a search's or another item's.
+    const bool takesFile = file.stamp.exists || itemChanged || searching;
+    // Before show(), which looks at the file and must find this version.
+    if (takesFile) {
+        showLines({.lines = shownAlready ? std::nullopt : std::optional(file.lines),
+                   .shown = model::ListShown::forFilter(saved::AllLinesFilter),
+                   .version = file.version(),
+                   .caption = saved::wholeListCaption(file.lines.size())});
     }
     if (!isVisible())
         placeOnScreen();
     show();
     raise();
     activateWindow();
-    ListTotal = m_model->rowCount();
-    lbAantal->setText(saved::wholeListCaption(ListTotal));
+    // After it: the caption counts the lines kept, or what its look found of the missing file.
+    if (!takesFile) {
+        showLines({.shown = m_shown,
+                   .version = m_watcher->loaded(),
+                   .caption = saved::wholeListCaption(m_model->rowCount())});
+    }
     makeLastLineCurrent();
     return true;
 }
 
-void TVerleden::reloadList(const saved::ListLines& lines, const saved::ListVersion& version)
+void TVerleden::reloadList(const saved::ListLines& lines, const saved::ListVersion& version, const QString& caption)
 {
-    replaceLines(lines);
-    m_shown = model::ListShown::forFilter(saved::AllLinesFilter);
-    m_watcher->setLoaded(version);
-    ListTotal = m_model->rowCount();
+    showLines({.lines = lines,
+               .shown = model::ListShown::forFilter(saved::AllLinesFilter),
+               .version = version,
+               .caption = caption});
     makeLastLineCurrent();
 }
 
@@ -414,19 +425,17 @@ bool TVerleden::FilterByDeck()
             return false;
         showDeckLines(read->lines, read->version());
     }
-    ListTotal = m_model->rowCount();
     return true;
 }
 
 void TVerleden::showDeckLines(const saved::ListLines& fileLines, const saved::ListVersion& version)
 {
     saved::ListLines shown = fileLines.forDeckFilter(DeckFilter);
-    const qsizetype count = shown.size();
-    replaceLines(std::move(shown));
-    m_shown = model::ListShown::forFilter(DeckFilter);
-    m_watcher->setLoaded(version);
-    lbAantal->setText(saved::deckFilterCaption(DeckFilter, count));
-    ListTotal = m_model->rowCount();
+    QString caption = saved::deckFilterCaption(DeckFilter, shown.size());
+    showLines({.lines = std::move(shown),
+               .shown = model::ListShown::forFilter(DeckFilter),
+               .version = version,
+               .caption = std::move(caption)});
     makeLastLineCurrent();
 }
 
@@ -485,9 +494,6 @@ bool TVerleden::lbxLijstKeyDown(const QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         ReopenLayout(ReopenStep::None);
-        return true;
-    case Qt::Key_Escape:
-        btTerugClick();
         return true;
     default:
         return false;

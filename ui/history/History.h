@@ -13,10 +13,7 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
-
-#include <functional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -31,15 +28,6 @@ namespace ui {
 class CopiesPanel;
 class ListLinesModel;
 
-/// Asks OK or Cancel; true for OK.
-using ConfirmFunction = std::function<bool(const QString& title, const QString& text)>;
-
-/// The history window's confirmation: a warning icon, OK and Cancel, no owner window.
-bool ConfirmBox(const QString& title, const QString& text);
-
-/// Which line ReopenLayout takes: the current one, or its neighbour above or below.
-enum class ReopenStep { None, Up, Down };
-
 /// The history window: lists the saved layouts, filters them by deck and
 /// hands a line back to the main window. Closing it only hides it.
 class TVerleden : public QWidget {
@@ -50,15 +38,8 @@ public:
     /// Shows the window with the whole file and "<< Alles >>" chosen, out of
     /// search mode. false: the file could not be read, said so, nothing changed.
     bool OpenHistory();
-    /// Loads the list for DeckFilter and shows the deck count; false on a file error.
-    bool FilterByDeck();
-    void ReopenLayout(ReopenStep step);
 
     int listTotal() const { return ListTotal; }
-    QStringList lines() const;
-    const model::ListShown& shown() const { return m_shown; }
-    /// Replaces the confirmation box, for tests.
-    void setConfirm(ConfirmFunction confirm) { m_confirm = std::move(confirm); }
 
 signals:
     /// "Analyse": this window has hidden itself for the analysis window.
@@ -76,8 +57,31 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    /// The list becomes the file's lines after a change this window made; the deck filter and the captions stay.
-    void reloadList(const saved::ListLines& lines, const saved::ListVersion& version);
+    /// Which line ReopenLayout takes: the current one, or its neighbour above or below.
+    enum class ReopenStep { None, Up, Down };
+
+    /// What the list is to show, put there at once by showLines.
+    struct ListContent {
+        std::optional<saved::ListLines> lines = std::nullopt; // none: the lines on show stay, with their layout
+        model::ListShown shown;
+        /// The version of the file the lines were read from. None: a search's
+        /// matches, which are no version of the file; ListTotal, the count of
+        /// the file's lines on show, then stays. No default, so that every
+        /// caller says which: a forgotten one would look like a change from outside.
+        std::optional<saved::ListVersion> version;
+        QString caption; // lbAantal
+        qsizetype changedRow = -1; // the one row whose text changed: the rows are not reset
+    };
+    /// The one way lines come on show: with what they are, their version,
+    /// ListTotal and the count caption, so these never disagree.
+    void showLines(ListContent content);
+    /// Loads the list for DeckFilter and shows the deck count; false on a file error.
+    bool FilterByDeck();
+    void ReopenLayout(ReopenStep step);
+    /// The list becomes the file's lines after a change this window made; the deck filter stays.
+    void reloadList(const saved::ListLines& lines, const saved::ListVersion& version, const QString& caption);
+    /// Asks the list's OK or Cancel; Cancel when there is no one to ask.
+    bool confirm(const QString& text) const;
     void buildControls();
     void buildDeckItems();
     void buildList();
@@ -122,7 +126,6 @@ private:
     bool holdsWholeFile() const;
     saved::HistoryView currentView() const;
     void selectRows(const QList<qsizetype>& rows, qsizetype current);
-    void replaceLines(saved::ListLines lines);
     void makeLastLineCurrent();
     int currentRow() const;
     QString listPath() const;
@@ -139,7 +142,6 @@ private:
     // The file behind the lines and the version they were read from.
     model::ListWatcher* m_watcher = nullptr;
     bool m_scrollOnShow = false;
-    ConfirmFunction m_confirm = ConfirmBox;
 
     QGroupBox* RadioDecks = nullptr;
     QButtonGroup* m_deckItems = nullptr;

@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <utility>
@@ -68,10 +67,10 @@ private:
 
 } // namespace
 
-bool ConfirmBox(const QString& title, const QString& text)
+bool TVerleden::confirm(const QString& text) const
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok | QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok;
+    return m_services.confirm
+           && m_services.confirm(Question{.look = Question::Look::Warning, .title = ConfirmTitle, .text = text});
 }
 
 std::optional<saved::ListState> TVerleden::readListOrReport() const
@@ -142,13 +141,12 @@ void TVerleden::btWisSelClick()
 
     const DisabledWhileAsking disabled(this, lbxLijst);
     const BusyWhileAsking busy(m_busy);
-    if (!plan.needsConfirmation() || !m_confirm(ConfirmTitle, QStringLiteral("Selectie wordt verwijderd!")))
+    if (!plan.needsConfirmation() || !confirm(QStringLiteral("Selectie wordt verwijderd!")))
         return;
     const saved::ListOutcome outcome = store().deleteRows(read->stamp, plan.rows, &plan.lines);
     if (!takeOutcome(outcome, saved::listChangedMessage()))
         return;
-    reloadList(outcome->lines, outcome->version());
-    lbAantal->setText(saved::changedListCaption(ListTotal));
+    reloadList(outcome->lines, outcome->version(), saved::changedListCaption(outcome->lines.size()));
 }
 
 void TVerleden::btWisLstClick()
@@ -159,22 +157,22 @@ void TVerleden::btWisLstClick()
         return;
     const DisabledWhileAsking disabled(this, lbxLijst);
     const BusyWhileAsking busy(m_busy);
-    if (!m_confirm(ConfirmTitle, QStringLiteral("Alle Leggingen Wissen?!")))
+    if (!confirm(QStringLiteral("Alle Leggingen Wissen?!")))
         return;
     // The user agreed to clear the lines the window shows: only those.
     const saved::ListOutcome outcome = store().clear(m_watcher->loaded().stamp);
     if (!takeOutcome(outcome, saved::listChangedNothingClearedMessage()))
         return;
-    replaceLines(outcome->lines);
-    m_watcher->setLoaded(outcome->version());
-    ListTotal = 0;
-    lbAantal->setText(saved::changedListCaption(ListTotal));
+    showLines({.lines = outcome->lines,
+               .shown = m_shown,
+               .version = outcome->version(),
+               .caption = saved::changedListCaption(outcome->lines.size())});
 }
 
 void TVerleden::btHerstelClick()
 {
     const BusyWhileAsking busy(m_busy);
-    if (!m_confirm(ConfirmTitle, QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")))
+    if (!confirm(QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")))
         return;
     const saved::ListOutcome outcome = store().restore();
     if (outcome.error()) {
@@ -186,8 +184,7 @@ void TVerleden::btHerstelClick()
         showMessage(saved::noBackupMessage());
         return;
     }
-    reloadList(outcome->lines, outcome->version());
-    lbAantal->setText(saved::wholeListCaption(ListTotal));
+    reloadList(outcome->lines, outcome->version(), saved::wholeListCaption(outcome->lines.size()));
 }
 
 void TVerleden::btBewerkClick()
@@ -217,8 +214,12 @@ void TVerleden::btBewerkClick()
         store().replaceRow(read->stamp, plan.row, saved::editedLine(plan, *answer), &read->lines);
     if (!takeOutcome(outcome, saved::listChangedMessage()))
         return; // the file and the window keep the old remark
-    m_model->setLinesWithRowChanged(outcome->lines, plan.row);
-    m_watcher->setLoaded(outcome->version());
+    // The list on show is the whole file since showWholeFile above, and keeps its row count.
+    showLines({.lines = outcome->lines,
+               .shown = model::ListShown::forFilter(saved::AllLinesFilter),
+               .version = outcome->version(),
+               .caption = saved::wholeListCaption(outcome->lines.size()),
+               .changedRow = plan.row});
     selectRows({plan.row}, plan.row);
     if (!outcome->unstorable.isEmpty())
         showMessage(saved::unstorableMessage(outcome->unstorable));
@@ -226,7 +227,7 @@ void TVerleden::btBewerkClick()
 
 void TVerleden::btKopieLstClick()
 {
-    QGuiApplication::clipboard()->setText(saved::clipboardText(lines()));
+    QGuiApplication::clipboard()->setText(saved::clipboardText(m_model->lines().toStringList()));
 }
 
 void TVerleden::btOpZoekClick()
@@ -246,22 +247,26 @@ void TVerleden::SearchList()
     if (chooseAllItemQuietly() && !FilterByDeck())
         return;
     setSearchControlsEnabled(false);
-    m_shown = model::ListShown::search(*text);
-    lbAantal->setText(QStringLiteral(" "));
+    // Search mode from here, with the lines on show until matches come.
+    showLines({.shown = model::ListShown::search(*text),
+               .version = std::nullopt, // a search's lines are no version of the file
+               .caption = QStringLiteral(" ")});
     btOpZoek->setText(QStringLiteral("Reset"));
 
-    const saved::Result<saved::ListLines> file = saved::readListLines(listPath());
+    const saved::ListOutcome file = store().load();
     if (file.error()) {
         showFileError(*file.error()); // still in search mode: "Reset" leaves it
         return;
     }
     if (!file.found())
         return;
-    saved::ListLines matches = file->matching(*text);
+    saved::ListLines matches = file->lines.matching(*text);
     const qsizetype found = matches.size();
-    replaceLines(std::move(matches));
+    showLines({.lines = std::move(matches),
+               .shown = model::ListShown::search(*text),
+               .version = std::nullopt,
+               .caption = saved::searchCountCaption(found)});
     lbZoek->setText(saved::searchTermCaption(*text));
-    lbAantal->setText(saved::searchCountCaption(found));
     if (found == 0)
         return;
     selectRows({0}, 0);
