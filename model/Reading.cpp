@@ -20,6 +20,7 @@ void Reading::setLayout(const std::array<int, 3>& cards, int deck, bool saved, b
         MagicTerms[n] = LayoutCards[n];
     }
     m_deck = std::clamp(deck, 0, catalogue::DeckCount - 1);
+    m_deckNamed = true;
     DeckOffset = catalogue::deckOffset(m_deck);
     returnBlossomToNone();
     CountLayout();
@@ -41,7 +42,8 @@ void Reading::chooseCard(int n, int card)
 void Reading::chooseDeck(int deck)
 {
     RelabelAllowed = true;
-    if (deck >= 0 && deck < catalogue::DeckCount)
+    m_deckNamed = deck >= 0 && deck < catalogue::DeckCount;
+    if (m_deckNamed)
         m_deck = deck;
     else if (m_deck < 0)
         m_deck = 0;
@@ -51,11 +53,10 @@ void Reading::chooseDeck(int deck)
     emit changed(Card1 | Card2 | Card3 | Deck);
 }
 
-void Reading::chooseBlossom(layout::BlossomRule rule, const layout::ClockReading& clock, int ownNumber)
+void Reading::chooseBlossom(layout::BlossomRule rule, const layout::ClockReading& clock)
 {
     RelabelAllowed = true;
     m_rule = rule;
-    OwnNumber = ownNumber;
     BlossomNumber = layout::ComputeBlossomNumber(rule, clock, OwnNumber);
     CountLayout();
     emit changed(Blossom);

@@ -41,9 +41,9 @@ public:
     void chooseCard(int n, int card);
     /// The user chose a deck; a negative one means none, and the last deck stays.
     void chooseDeck(int deck);
-    /// A blossom item was chosen: its number from the clock, or the own number.
-    void chooseBlossom(layout::BlossomRule rule, const layout::ClockReading& clock, int ownNumber);
-    /// An own number was entered while "Getal:" is chosen.
+    /// A blossom item was chosen: its number from the clock, or for "Getal:" the own number.
+    void chooseBlossom(layout::BlossomRule rule, const layout::ClockReading& clock);
+    /// The user entered an own number: "Getal:" is chosen with it.
     void enterOwnNumber(int number);
     void setSixCardView(bool six);
     void setFourCardView(bool four);
@@ -54,6 +54,8 @@ public:
     int card(int n) const { return LayoutCards[n]; }
     /// The deck, 0..6; -1 before the first layout.
     int deck() const { return m_deck; }
+    /// The last deck choice named a deck; false after a text that named none, the deck being the one before.
+    bool deckNamed() const { return m_deckNamed; }
     int deckOffset() const { return DeckOffset; }
     /// All three cards are chosen, so the other seven are counted.
     bool complete() const { return LayoutCards[1] > 0 && LayoutCards[2] > 0 && LayoutCards[3] > 0; }
@@ -81,6 +83,7 @@ private:
     layout::PositionValues LayoutCards;
     layout::PositionValues MagicTerms;
     int m_deck = -1;
+    bool m_deckNamed = false;
     int DeckOffset = 0;
     int MagicNumber = 0;
     layout::BlossomRule m_rule = layout::BlossomRule::None;

@@ -15,16 +15,19 @@ Q_DECLARE_METATYPE(std::function<void(model::Reading&)>)
 namespace {
 
 using Step = std::function<void(Reading&)>;
+using Rule = layout::BlossomRule;
 using Cards = std::array<int, 10>;
 
-// 15 March 2024, 14:45: "Jaarkaart" gives 8.
+// 15 March 2024, 14:45: "Jaarkaart" gives 8, "Toekomst" 31.
 const layout::ClockReading Clock{2024, 3, 15, 14, 45};
 
-// The layout 5 12 30 with "Jaarkaart" chosen, saved, and relabelling closed, as after keywords.
+// The layout 5 12 30 with own number 7 entered, then "Jaarkaart" chosen, saved, and
+// relabelling closed, as after keywords.
 void prepare(Reading& reading)
 {
     reading.setLayout({5, 12, 30}, 0, false, false);
-    reading.chooseBlossom(layout::BlossomRule::YearCard, Clock, 0);
+    reading.enterOwnNumber(7);
+    reading.chooseBlossom(layout::BlossomRule::YearCard, Clock);
     reading.setAlreadySaved(true);
     reading.setRelabelAllowed(false);
 }
@@ -42,28 +45,38 @@ private slots:
         QTest::addColumn<Cards>("cards");
         QTest::addColumn<int>("magic");
         QTest::addColumn<int>("deck");
+        QTest::addColumn<bool>("named"); // the last deck choice named a deck
+        QTest::addColumn<Rule>("rule");
+        QTest::addColumn<int>("own");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("relabel");
         const unsigned allCards = unsigned(Reading::Card1 | Reading::Card2 | Reading::Card3);
+        const Cards year{5, 12, 30, 19, 25, 14, 21, 11, 7, 26}; // counted with 8
         QTest::newRow("card: blossom back to none")
             << Step([](Reading& r) { r.chooseCard(2, 13); }) << unsigned(Reading::Card2 | Reading::Blossom)
-            << Cards{5, 13, 30, 12, 18, 7, 6, 25, 13, 2} << 23 << 0 << false << true;
+            << Cards{5, 13, 30, 12, 18, 7, 6, 25, 13, 2} << 23 << 0 << true << Rule::None << 7 << false << true;
         QTest::newRow("deck: the same cards")
-            << Step([](Reading& r) { r.chooseDeck(3); }) << unsigned(allCards | Reading::Deck)
-            << Cards{5, 12, 30, 19, 25, 14, 21, 11, 7, 26} << 26 << 3 << false << true;
+            << Step([](Reading& r) { r.chooseDeck(3); }) << unsigned(allCards | Reading::Deck) << year << 26 << 3
+            << true << Rule::YearCard << 7 << false << true;
         QTest::newRow("no deck: the last one stays")
-            << Step([](Reading& r) { r.chooseDeck(-1); }) << unsigned(allCards | Reading::Deck)
-            << Cards{5, 12, 30, 19, 25, 14, 21, 11, 7, 26} << 26 << 0 << false << true;
-        QTest::newRow("own number: relabelling stays closed")
-            << Step([](Reading& r) { r.enterOwnNumber(7); }) << unsigned(Reading::Blossom)
-            << Cards{5, 12, 30, 18, 24, 13, 19, 8, 3, 18} << 6 << 0 << true << false;
+            << Step([](Reading& r) { r.chooseDeck(-1); }) << unsigned(allCards | Reading::Deck) << year << 26 << 0
+            << false << Rule::YearCard << 7 << false << true;
+        QTest::newRow("blossom item: from the clock, still saved")
+            << Step([](Reading& r) { r.chooseBlossom(Rule::Future, Clock); }) << unsigned(Reading::Blossom)
+            << Cards{5, 12, 30, 6, 12, 1, 31, 8, 27, 30} << 18 << 0 << true << Rule::Future << 7 << true << true;
+        QTest::newRow("Getal: the own number held")
+            << Step([](Reading& r) { r.chooseBlossom(Rule::OwnNumber, Clock); }) << unsigned(Reading::Blossom)
+            << Cards{5, 12, 30, 18, 24, 13, 19, 8, 3, 18} << 6 << 0 << true << Rule::OwnNumber << 7 << true << true;
+        QTest::newRow("own number: Getal: with it, relabelling stays closed")
+            << Step([](Reading& r) { r.enterOwnNumber(31); }) << unsigned(Reading::Blossom)
+            << Cards{5, 12, 30, 6, 12, 1, 31, 8, 27, 30} << 18 << 0 << true << Rule::OwnNumber << 31 << true << false;
         QTest::newRow("reopened line: saved, counted from blossom 0")
             << Step([](Reading& r) { r.setLayout({28, 21, 29}, 2, true, true); })
-            << unsigned(allCards | Reading::Deck | Reading::Blossom)
-            << Cards{28, 21, 29, 6, 13, 14, 35, 27, 13, 4} << 10 << 2 << true << true;
+            << unsigned(allCards | Reading::Deck | Reading::Blossom) << Cards{28, 21, 29, 6, 13, 14, 35, 27, 13, 4}
+            << 10 << 2 << true << Rule::None << 7 << true << true;
         QTest::newRow("six-card view: only the Magic card")
-            << Step([](Reading& r) { r.setSixCardView(true); }) << unsigned(Reading::SixCards)
-            << Cards{5, 12, 30, 19, 25, 14, 21, 11, 7, 26} << 25 << 0 << true << false;
+            << Step([](Reading& r) { r.setSixCardView(true); }) << unsigned(Reading::SixCards) << year << 25 << 0
+            << true << Rule::YearCard << 7 << true << false;
     }
 
     void eachChangeCountsOnceAndSaysWhatChanged()
@@ -73,6 +86,9 @@ private slots:
         QFETCH(Cards, cards);
         QFETCH(int, magic);
         QFETCH(int, deck);
+        QFETCH(bool, named);
+        QFETCH(Rule, rule);
+        QFETCH(int, own);
         QFETCH(bool, saved);
         QFETCH(bool, relabel);
         Reading reading;
@@ -87,6 +103,9 @@ private slots:
         QCOMPARE(reading.magicNumber(), magic);
         QCOMPARE(reading.deck(), deck);
         QCOMPARE(reading.deckOffset(), deck * 36);
+        QCOMPARE(reading.deckNamed(), named);
+        QCOMPARE(reading.blossomRule(), rule);
+        QCOMPARE(reading.ownNumber(), own);
         QCOMPARE(reading.alreadySaved(), saved);
         QCOMPARE(reading.relabelAllowed(), relabel);
     }
@@ -109,6 +128,7 @@ private slots:
         Reading reading;
         QVERIFY(!reading.complete());
         QCOMPARE(reading.deck(), -1);
+        QVERIFY(!reading.deckNamed());
         reading.chooseCard(1, 5);
         QVERIFY(!reading.complete());
         QCOMPARE(reading.layoutCards()[4], 0);

@@ -1,14 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/Reading.h"
 #include "ui/main/BlossomChoice.h"
 #include "ui/main/OwnNumberEdit.h"
 
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 using layout::BlossomRule;
 using namespace Qt::StringLiterals;
 
-// The blossom choice on a bare window: what it tells the window, and when.
+namespace {
+
+// 15 March 2024, 14:45.
+const layout::ClockReading Clock{2024, 3, 15, 14, 45};
+
+} // namespace
+
+// The blossom choice on a bare window, wired to a reading as the main window
+// wires it: what it tells the window, and when.
 class TestBlossomChoice : public QObject {
     Q_OBJECT
 
@@ -17,7 +28,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("before"); // texts the field held earlier, in order
         QTest::addColumn<int>("chosenBefore");
-        QTest::addColumn<QString>("action");     // "click", "choose N" or "text T"
+        // "click field", "click N" (item N), "set N" (item N by the program), "show N" (the
+        // reading chooses N), "text T", "key down" or "key space" (on the chosen item)
+        QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("heard");
         QTest::addColumn<int>("ownNumber");
         QTest::addColumn<QString>("fieldText");
@@ -30,22 +43,33 @@ private slots:
         auto row = [](const char* name, const QStringList& before, int chosenBefore, const QString& action) -> QTestData& {
             return QTest::newRow(name) << before << chosenBefore << action;
         };
+        // A number entered is one report: the reading chooses "Getal:", and the item shows it.
         row("number while another item is chosen", {}, none, u"text 7"_s)
-            << QStringList{u"chosen 5"_s, u"own 7"_s} << 7 << u"7"_s << own << false;
+            << QStringList{u"own 7"_s} << 7 << u"7"_s << own << false;
         row("number while Getal: is chosen", {}, own, u"text 42"_s)
             << QStringList{u"own 42"_s} << 42 << u"42"_s << own << false;
-        row("leading zeros", {}, none, u"text 007"_s)
-            << QStringList{u"chosen 5"_s, u"own 7"_s} << 7 << u"007"_s << own << false;
+        row("leading zeros", {}, none, u"text 007"_s) << QStringList{u"own 7"_s} << 7 << u"007"_s << own << false;
         row("emptied field keeps the number", {u"12"_s}, 1, u"text "_s)
-            << QStringList{u"chosen 5"_s, u"own 12"_s} << 12 << QString() << own << false;
+            << QStringList{u"own 12"_s} << 12 << QString() << own << false;
         row("sign refused", {u"12"_s}, 1, u"text -5"_s) << nothing << 12 << u"12"_s << 1 << true;
         row("letters refused, back to the emptied field", {u"12"_s, QString()}, 1, u"text abc"_s)
             << nothing << 12 << QString() << 1 << true;
-        row("click on 0 empties the field", {}, none, u"click"_s)
-            << QStringList{u"chosen 5"_s, u"own 0"_s} << 0 << QString() << own << false;
-        row("click on a number changes nothing", {u"12"_s}, 1, u"click"_s) << nothing << 12 << u"12"_s << 1 << false;
-        row("another item chosen", {}, 1, u"choose 3"_s) << QStringList{u"chosen 3"_s} << 0 << u"0"_s << 3 << false;
-        row("the chosen item again", {}, 1, u"choose 1"_s) << nothing << 0 << u"0"_s << 1 << false;
+        row("click on 0 empties the field", {}, none, u"click field"_s)
+            << QStringList{u"own 0"_s} << 0 << QString() << own << false;
+        row("click on a number changes nothing", {u"12"_s}, 1, u"click field"_s)
+            << nothing << 12 << u"12"_s << 1 << false;
+        row("another item clicked", {}, 1, u"click 3"_s) << QStringList{u"chosen 3"_s} << 0 << u"0"_s << 3 << false;
+        row("the chosen item clicked again", {}, 1, u"click 1"_s) << nothing << 0 << u"0"_s << 1 << false;
+        row("Getal: clicked takes the number held", {u"12"_s}, 1, u"click 5"_s)
+            << QStringList{u"chosen 5"_s} << 12 << u"12"_s << own << false;
+        row("an item set by the program", {}, 1, u"set 2"_s) << QStringList{u"chosen 2"_s} << 0 << u"0"_s << 2 << false;
+        row("an item set by the program again", {}, 1, u"set 1"_s) << nothing << 0 << u"0"_s << 1 << false;
+        row("the reading's choice shown", {}, 1, u"show 3"_s) << nothing << 0 << u"0"_s << 3 << false;
+        // By a key the field is emptied as by a click, but the choice alone is reported.
+        row("down arrow onto Getal:", {}, none, u"key down"_s)
+            << QStringList{u"chosen 5"_s} << 0 << QString() << own << false;
+        row("Space on Getal: chosen already", {}, own, u"key space"_s)
+            << QStringList{u"own 0"_s} << 0 << QString() << own << false;
     }
 
     void userActionsAndWhatTheWindowHears()
@@ -60,37 +84,59 @@ private slots:
         QFETCH(bool, refused);
 
         QWidget window;
+        model::Reading reading;
         auto* tabBefore = new QPushButton(&window);
         auto* tabAfter = new QPushButton(&window);
         QStringList messages;
-        auto* choice = new ui::BlossomChoice(&window, tabBefore, tabAfter,
+        auto* choice = new ui::BlossomChoice(&window, reading, tabBefore, tabAfter,
                                              [&messages](const QString& text) { messages << text; });
+        connect(choice, &ui::BlossomChoice::itemChosen, &reading,
+                [&reading](BlossomRule rule) { reading.chooseBlossom(rule, Clock); });
+        connect(choice, &ui::BlossomChoice::ownNumberEntered, &reading, &model::Reading::enterOwnNumber);
+        connect(&reading, &model::Reading::changed, choice, [choice] {
+            choice->showRule();
+            choice->showBlossomNumber();
+        });
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         for (const QString& text : before)
             choice->ownNumberEdit()->setText(text);
-        choice->choose(static_cast<BlossomRule>(chosenBefore));
+        reading.chooseBlossom(static_cast<BlossomRule>(chosenBefore), Clock);
+        const QList<QRadioButton*> items = choice->group()->findChildren<QRadioButton*>();
 
         QStringList log;
         connect(choice, &ui::BlossomChoice::itemChosen, this,
-                [&] { log << QStringLiteral("chosen %1").arg(static_cast<int>(*choice->chosenRule())); });
+                [&](BlossomRule rule) { log << QStringLiteral("chosen %1").arg(static_cast<int>(rule)); });
         connect(choice, &ui::BlossomChoice::ownNumberEntered, this,
                 [&](int number) { log << QStringLiteral("own %1").arg(number); });
-        if (action == u"click")
+        const QString verb = action.section(u' ', 0, 0);
+        const QString what = action.section(u' ', 1);
+        if (action == u"click field") {
             QTest::mouseClick(choice->ownNumberEdit(), Qt::LeftButton);
-        else if (action.startsWith(u"choose "))
-            choice->choose(static_cast<BlossomRule>(action.mid(7).toInt()));
-        else
-            choice->ownNumberEdit()->setText(action.mid(5));
+        } else if (verb == u"click") {
+            QTest::mouseClick(items.at(what.toInt()), Qt::LeftButton, {}, QPoint(6, items.at(what.toInt())->height() / 2));
+        } else if (verb == u"set") {
+            items.at(what.toInt())->setChecked(true);
+        } else if (verb == u"show") {
+            reading.chooseBlossom(static_cast<BlossomRule>(what.toInt()), Clock);
+        } else if (verb == u"key") {
+            choice->chosenItem()->setFocus();
+            QTest::keyClick(choice->chosenItem(), what == u"down" ? Qt::Key_Down : Qt::Key_Space);
+            // Once the key is done, the caret goes into the field.
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(choice->ownNumberEdit()));
+        } else {
+            choice->ownNumberEdit()->setText(what);
+        }
 
         QCOMPARE(log, heard);
-        QCOMPARE(choice->ownNumber(), ownNumber);
+        QCOMPARE(reading.ownNumber(), ownNumber);
         QCOMPARE(choice->ownNumberEdit()->text(), fieldText);
-        QCOMPARE(static_cast<int>(*choice->chosenRule()), chosen);
+        QCOMPARE(items.indexOf(qobject_cast<QRadioButton*>(choice->chosenItem())), chosen);
         QCOMPARE(choice->chosenItem()->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(choice->group()->title(), QStringLiteral("Bloesem Get.: %1").arg(reading.blossomNumber()));
         if (refused) {
             QCOMPARE(messages.size(), qsizetype(1));
-            QVERIFY(messages.front().contains(action.mid(5)));
+            QVERIFY(messages.front().contains(what));
         } else {
             QVERIFY(messages.isEmpty());
         }

@@ -25,9 +25,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 using ui::TForm1;
+
+using Action = std::function<void()>;
+Q_DECLARE_METATYPE(Action)
 
 namespace {
 
@@ -193,38 +197,72 @@ private slots:
         verifyCounted(0);
     }
 
-    // A draw and a reopened line each set the whole reading in one step: one
-    // change, one count, each of the ten pictures and the Magic card loaded once.
-    void aDrawOrAReopenedLineCountsOnce_data()
+    // Every user action is one change of the reading, shown once: one count,
+    // each picture it shows anew loaded once (the Magic card's among them),
+    // one clock reading for the texts' date (and the blossom number).
+    void eachUserActionIsOneChange_data()
     {
-        QTest::addColumn<bool>("reopen");
+        QTest::addColumn<Action>("prepare");
+        QTest::addColumn<Action>("act");
+        QTest::addColumn<int>("loads");
         QTest::addColumn<int>("deck");
-        QTest::newRow("Rnd") << false << 0;
-        QTest::newRow("reopened line of another deck") << true << 2;
+        QTest::addColumn<int>("item"); // the blossom item chosen afterwards
+        QTest::addColumn<int>("blossom");
+        QTest::addColumn<bool>("saved");
+        const Action nothing = [] {};
+        const auto typeOwnNumber = [this] { QTest::keyClicks(edGetal(), QStringLiteral("7")); }; // "0" becomes "07"
+        // Three chosen cards, seven counted and the Magic card.
+        QTest::newRow("Rnd") << nothing << Action([this] {
+            fx.seed = 6; // draws 28, 21 and 29
+            QTest::mouseClick(child<QPushButton>("btRnd"), Qt::LeftButton);
+        }) << 11 << 0 << 4 << 0 << false;
+        QTest::newRow("reopened line of another deck")
+            << nothing << Action([this] { form->ShowSavedLayout(saved::CardCode{2, {28, 21, 29}}); }) << 11 << 2 << 4
+            << 0 << true;
+        // The chosen card, seven counted and the Magic card; the blossom choice goes back to none.
+        QTest::newRow("card chosen") << nothing << Action([this] { QTest::keyClick(box(2), Qt::Key_Down); }) << 9 << 0
+                                     << 4 << 0 << false;
+        QTest::newRow("deck chosen") << nothing << Action([this] { type(4, QStringLiteral("T")); }) << 11 << 2 << 1
+                                     << 8 << false;
+        // Seven counted and the Magic card, the three chosen cards stay.
+        QTest::newRow("blossom item clicked")
+            << nothing << Action([this] { QTest::mouseClick(blossomItem(0), Qt::LeftButton); }) << 8 << 0 << 0 << 31
+            << false;
+        QTest::newRow("digit typed while Jaarkaart is chosen") << nothing << Action(typeOwnNumber) << 8 << 0 << 5 << 7
+                                                               << false;
+        QTest::newRow("digit typed while Getal: is chosen")
+            << Action([this] { QTest::mouseClick(blossomItem(5), Qt::LeftButton); }) << Action(typeOwnNumber) << 8 << 0
+            << 5 << 7 << false;
+        QTest::newRow("own-number field showing 0 clicked while Jaarkaart is chosen")
+            << nothing << Action([this] { QTest::mouseClick(edGetal(), Qt::LeftButton); }) << 8 << 0 << 5 << 0
+            << false;
     }
 
-    void aDrawOrAReopenedLineCountsOnce()
+    void eachUserActionIsOneChange()
     {
-        QFETCH(bool, reopen);
+        QFETCH(Action, prepare);
+        QFETCH(Action, act);
+        QFETCH(int, loads);
         QFETCH(int, deck);
+        QFETCH(int, item);
+        QFETCH(int, blossom);
+        QFETCH(bool, saved);
         form->show();
-        QTest::mouseClick(blossomItem(1), Qt::LeftButton);
+        chooseCards(5, 12, 30);
+        QTest::mouseClick(blossomItem(1), Qt::LeftButton); // "Jaarkaart": 8
+        prepare();
         std::vector<model::Reading::Changes> changes;
         connect(&form->reading(), &model::Reading::changed, this, [&](model::Reading::Changes what) { changes.push_back(what); });
         fx.loads.clear();
         fx.clockReads = 0;
-        fx.seed = 6; // draws 28, 21 and 29
-        if (reopen)
-            form->ShowSavedLayout(saved::CardCode{deck, {28, 21, 29}});
-        else
-            QTest::mouseClick(child<QPushButton>("btRnd"), Qt::LeftButton);
+        act();
         QCOMPARE(changes.size(), size_t(1));
-        QCOMPARE(fx.loads.size(), size_t(11));
-        QCOMPARE(fx.clockReads, 1); // the date of the texts
+        QCOMPARE(fx.loads.size(), size_t(loads));
+        QCOMPARE(fx.clockReads, 1);
         QCOMPARE(form->reading().deck(), deck);
-        QCOMPARE(form->reading().alreadySaved(), reopen);
-        QVERIFY(blossomItem(4)->isChecked());
-        verifyCounted(0);
+        QCOMPARE(form->reading().alreadySaved(), saved);
+        QVERIFY(blossomItem(item)->isChecked());
+        verifyCounted(blossom);
         for (int p = 1; p <= 10; ++p)
             QCOMPARE(label(p)->text(), Text((*catalogue::Decks[static_cast<size_t>(deck)].captionTable)[form->reading().layoutCards()[p]]));
     }
@@ -308,9 +346,8 @@ private slots:
         QCOMPARE(form->reading().deckOffset(), deck * 36);
         QCOMPARE(int(image(1)->cursor().shape()), cursor);
         QVERIFY(!form->reading().alreadySaved());
-        // Every keystroke is a change that shows the layout anew: at most three counts of nine pictures each.
-        QVERIFY2(fx.loads.size() >= size_t(typed.size()) && fx.loads.size() <= size_t(27 * typed.size()),
-                 qPrintable(QString::number(fx.loads.size())));
+        // Every keystroke is one deck choice, a name or none: the three chosen cards, seven counted, the Magic card.
+        QCOMPARE(fx.loads.size(), size_t(11 * typed.size()));
         QCOMPARE(image(3)->picture().pixelColor(0, 0).red(), deck * 36 + 30);
     }
 
@@ -654,12 +691,13 @@ private slots:
             ++probes;
             return id >= 1 && id <= 252;
         });
-        // The first draw and its deck switch check every picture they place, the
-        // ten shown among them; most are replaced unseen and never decoded.
-        QVERIFY2(probes >= 10 && probes <= 38, qPrintable(QString::number(probes)));
-        QVERIFY2(fx.loads.size() <= 10 + 4, qPrintable(QString::number(fx.loads.size())));
+        // The first draw is one change: it checks each picture it places once, the
+        // three chosen, the seven counted and the Magic card.
+        QCOMPARE(probes, 11);
         for (int p = 1; p <= 10; ++p)
             QCOMPARE(image(p)->picture().pixelColor(0, 0).red(), form->reading().layoutCards()[p]);
+        // Only the ten on show are decoded, each once; the Magic card waits for its window.
+        QCOMPARE(fx.loads.size(), size_t(10));
     }
 
     void picturesDecodedBesideTheWindowShowTheLayout()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/BlossomChoice.h"
 
+#include "model/Reading.h"
 #include "ui/main/OwnNumberEdit.h"
 #include "ui/Theme.h"
 
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -15,12 +17,14 @@
 
 namespace ui {
 
-BlossomChoice::BlossomChoice(QWidget* window, QWidget* tabBefore, QWidget* tabAfter, ShowMessage showMessage)
+BlossomChoice::BlossomChoice(QWidget* window, const model::Reading& reading, QWidget* tabBefore, QWidget* tabAfter,
+                             ShowMessage showMessage)
     : QObject(window)
+    , m_reading(reading)
     , m_showMessage(std::move(showMessage))
 {
     RadioGroup2 = new QGroupBox(window);
-    showBlossomNumber(0);
+    showBlossomNumber();
     PlaceControl(RadioGroup2, "RadioGroup2", 333, 442, 114, 130);
     RadioGroup2->setAutoFillBackground(true);
     SetColour(RadioGroup2, QPalette::Window, LightLilac);
@@ -49,21 +53,23 @@ void BlossomChoice::buildItems(QWidget* tabBefore, QWidget* tabAfter)
     }
     m_items->button(own)->setObjectName(QStringLiteral("rbGetal"));
     m_items->button(none)->setChecked(true);
-    connect(m_items, &QButtonGroup::idToggled, this, [this, tabBefore, tabAfter](int id, bool checked) {
+    connect(m_items, &QButtonGroup::idToggled, this, [this, tabBefore, tabAfter, own](int id, bool checked) {
         // The group is one tab stop, in its place, and Tab gives the focus to its chosen item.
         QAbstractButton* item = m_items->button(id);
         item->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-        if (checked) {
-            QWidget::setTabOrder(tabBefore, item);
-            QWidget::setTabOrder(item, tabAfter);
-            emit itemChosen();
-        }
-        if (checked && id == own && m_byKey)
-            enterOwnNumberByKey(); // an arrow key
+        if (!checked)
+            return;
+        QWidget::setTabOrder(tabBefore, item);
+        QWidget::setTabOrder(item, tabAfter);
+        if (m_showing)
+            return;
+        emit itemChosen(static_cast<layout::BlossomRule>(id));
+        if (id == own && m_byKey)
+            enterOwnNumberByKey(true); // an arrow key
     });
     connect(m_items, &QButtonGroup::idClicked, this, [this, own](int id) {
         if (id == own && m_byKey)
-            enterOwnNumberByKey(); // Space or the item's shortcut, also when it was chosen already
+            enterOwnNumberByKey(false); // Space or the item's shortcut, also when it was chosen already
     });
     m_tabAfter = tabAfter;
 }
@@ -108,15 +114,22 @@ bool BlossomChoice::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void BlossomChoice::enterOwnNumberByKey()
+void BlossomChoice::enterOwnNumberByKey(bool justChosen)
 {
     m_byKey = false;
     // "Getal:" chosen by a key leads into the field, as a click in it does for
     // the mouse, with its number selected for typing over. Once the key is
     // done: an arrow key gives the item the focus after choosing it.
-    QTimer::singleShot(0, edGetal, [this] {
+    QTimer::singleShot(0, edGetal, [this, justChosen] {
         edGetal->setFocus(Qt::ShortcutFocusReason);
+        if (!justChosen) {
+            edGetalClick();
+            return;
+        }
+        // Choosing the item entered the own number already: the emptied field enters it no second time.
+        const QSignalBlocker blocker(edGetal);
         edGetalClick();
+        m_acceptedText = edGetal->text();
     });
 }
 
@@ -141,26 +154,20 @@ QAbstractButton* BlossomChoice::chosenItem() const
     return m_items->checkedButton();
 }
 
-std::optional<layout::BlossomRule> BlossomChoice::chosenRule() const
+void BlossomChoice::showRule()
 {
-    const int item = m_items->checkedId();
-    if (item < 0)
-        return std::nullopt;
-    return static_cast<layout::BlossomRule>(item);
+    const QScopedValueRollback showing(m_showing, true);
+    m_items->button(static_cast<int>(m_reading.blossomRule()))->setChecked(true);
 }
 
-void BlossomChoice::choose(layout::BlossomRule rule)
+void BlossomChoice::showBlossomNumber()
 {
-    m_items->button(static_cast<int>(rule))->setChecked(true);
-}
-
-void BlossomChoice::showBlossomNumber(int number)
-{
-    RadioGroup2->setTitle(QStringLiteral("Bloesem Get.: ") + QString::number(number));
+    RadioGroup2->setTitle(QStringLiteral("Bloesem Get.: ") + QString::number(m_reading.blossomNumber()));
 }
 
 void BlossomChoice::edGetalChange(const QString& text)
 {
+    int entered = m_reading.ownNumber(); // an emptied field keeps the number
     if (!text.isEmpty()) {
         const std::optional<int> number = layout::ParseOwnNumber(text.toStdString());
         if (!number) {
@@ -172,16 +179,15 @@ void BlossomChoice::edGetalChange(const QString& text)
                               .arg(text));
             return;
         }
-        OwnNumber = *number;
+        entered = *number;
     }
     m_acceptedText = text;
-    choose(layout::BlossomRule::OwnNumber);
-    emit ownNumberEntered(OwnNumber);
+    emit ownNumberEntered(entered);
 }
 
 void BlossomChoice::edGetalClick()
 {
-    if (OwnNumber == 0)
+    if (m_reading.ownNumber() == 0)
         edGetal->setText(QString());
 }
 

@@ -7,12 +7,15 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
 class QWidget;
+
+namespace model {
+class Reading;
+}
 
 namespace ui {
 
@@ -20,7 +23,8 @@ class OwnNumberEdit;
 
 /// The blossom choice of the main window: a group of six items, one for each
 /// layout::BlossomRule in its order, and the own-number field beside the last.
-/// It keeps the own number last entered; the window computes the blossom number.
+/// It shows the reading's blossom rule, number and own number, and reports what
+/// the user chose or entered; the window hands that to the reading.
 /// "Getal:" chosen by a key (an arrow, Space, its shortcut) puts the caret in the
 /// own-number field; chosen by the mouse, it leaves the focus where it is.
 class BlossomChoice : public QObject {
@@ -28,48 +32,47 @@ class BlossomChoice : public QObject {
 public:
     using ShowMessage = std::function<void(const QString& text)>;
 
-    /// Makes the group and the field as children of `window`, "-- Geen --" chosen. The chosen
-    /// item is the group's one tab stop, between `tabBefore` and `tabAfter`. A refused own
-    /// number is reported through `showMessage`.
-    BlossomChoice(QWidget* window, QWidget* tabBefore, QWidget* tabAfter, ShowMessage showMessage);
+    /// Makes the group and the field as children of `window`, "-- Geen --" chosen, for
+    /// `reading`. The chosen item is the group's one tab stop, between `tabBefore` and
+    /// `tabAfter`. A refused own number is reported through `showMessage`.
+    BlossomChoice(QWidget* window, const model::Reading& reading, QWidget* tabBefore, QWidget* tabAfter,
+                  ShowMessage showMessage);
 
     QGroupBox* group() const { return RadioGroup2; }
     OwnNumberEdit* ownNumberEdit() const { return edGetal; }
     /// The chosen item, the group's tab stop.
     QAbstractButton* chosenItem() const;
-    /// Nothing while no item is chosen.
-    std::optional<layout::BlossomRule> chosenRule() const;
-    /// Chooses the item of `rule`; itemChosen follows only when the choice really changes.
-    void choose(layout::BlossomRule rule);
-    int ownNumber() const { return OwnNumber; }
-    /// The group's title shows the blossom number in use.
-    void showBlossomNumber(int number);
+    /// Chooses the item of the reading's blossom rule; a choice shown is reported as none.
+    void showRule();
+    /// The group's title shows the reading's blossom number.
+    void showBlossomNumber();
 
 signals:
-    /// An item became the chosen one, by a click or by choose().
-    void itemChosen();
-    /// An own number was entered and "Getal:" is chosen; itemChosen came first when it was not.
+    /// An item became the chosen one, by the user or by the program setting the item itself.
+    void itemChosen(layout::BlossomRule rule);
+    /// An own number was entered; an emptied field enters the number the reading holds.
     void ownNumberEntered(int number);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void enterOwnNumberByKey();
+    void enterOwnNumberByKey(bool justChosen);
     void buildItems(QWidget* tabBefore, QWidget* tabAfter);
     void buildOwnNumberEdit(QWidget* window);
     void edGetalChange(const QString& text);
     void edGetalClick();
 
+    const model::Reading& m_reading;
     ShowMessage m_showMessage;
     QGroupBox* RadioGroup2 = nullptr;
     QButtonGroup* m_items = nullptr;
     OwnNumberEdit* edGetal = nullptr;
     // What the field showed last when it held a number or nothing: a refused text goes back to it.
     QString m_acceptedText;
-    int OwnNumber = 0;
     QWidget* m_tabAfter = nullptr;
-    bool m_byKey = false; // the item being chosen is chosen by a key
+    bool m_byKey = false;   // the item being chosen is chosen by a key
+    bool m_showing = false; // the item being chosen shows the reading
 };
 
 } // namespace ui

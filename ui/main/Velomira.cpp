@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 
@@ -135,12 +134,10 @@ void TForm1::showReading(model::Reading::Changes what)
         if (what & model::Reading::cardChange(n))
             ShowChosenCard(n);
     }
-    if (what & model::Reading::Blossom) {
-        const QScopedValueRollback showing(m_showingReading, true);
-        m_blossom->choose(m_reading->blossomRule());
-    }
+    if (what & model::Reading::Blossom)
+        m_blossom->showRule();
     if (what & model::Reading::Counting)
-        CountLayout();
+        showCount();
     if (what & model::Reading::SixCards)
         showSixCardView();
     if (what & model::Reading::FourCards)
@@ -150,26 +147,32 @@ void TForm1::showReading(model::Reading::Changes what)
 void TForm1::ApplyDeckChoice()
 {
     const int deck = deckIndex();
-    cbIsis->hide();
-    Panel1->hide();
     SetCardCursors();
     ComboBox4->setCurrentIndex(deck);
-    if (deckOffers(&catalogue::Deck::hasKeywords)) {
-        btTrefwoord->show();
-        btReset->show();
-    } else if (deckOffers(&catalogue::Deck::hasTarotNames)) {
-        Panel1->show();
-        cbIsis->show();
+    // The program always left the keyword buttons of the deck before beside the ISIS toggle.
+    showDeckControls(KeywordButtons::AsLeft);
+    if (deckOffers(&catalogue::Deck::hasTarotNames))
         cbIsis->setChecked(false);
-    } else {
-        btTrefwoord->hide();
-        btReset->hide();
-    }
     QStringList items;
     for (const std::string& name : m_deckLists.forDeck(deck))
         items << QString::fromStdString(name);
     for (int n = 1; n <= 3; ++n)
         cardBox(n)->replaceItems(items);
+}
+
+void TForm1::showDeckControls(KeywordButtons keywordButtons)
+{
+    const bool keywords = deckOffers(&catalogue::Deck::hasKeywords);
+    const bool tarotNames = deckOffers(&catalogue::Deck::hasTarotNames);
+    // Hidden first, so a toggle with the focus hands it on even when the deck shows it again.
+    cbIsis->hide();
+    Panel1->hide();
+    if (!tarotNames || keywordButtons == KeywordButtons::ByRule) {
+        btTrefwoord->setVisible(keywords);
+        btReset->setVisible(keywords);
+    }
+    Panel1->setVisible(tarotNames);
+    cbIsis->setVisible(tarotNames);
 }
 
 void TForm1::ShowChosenCard(int n)
@@ -189,7 +192,7 @@ void TForm1::setPosition(int p, int card)
     m_board->showCard(p, catalogue::Decks[static_cast<size_t>(deck)], card);
 }
 
-void TForm1::CountLayout()
+void TForm1::showCount()
 {
     if (deckOffers(&catalogue::Deck::hasKeywords))
         ShowCardNameLabels();
@@ -208,17 +211,17 @@ void TForm1::CountLayout()
         btHelp1->hide();
         FirstLayoutShown = true;
     }
-    m_blossom->showBlossomNumber(m_reading->blossomNumber());
+    m_blossom->showBlossomNumber();
     const layout::PositionValues& cards = m_reading->layoutCards();
     for (int p = 4; p <= 10; ++p) {
         showPicture(p, cards[p]);
         setPosition(p, cards[p]);
     }
-    ComputeMagicCard();
+    showMagicCard();
     BuildLayoutTexts();
 }
 
-void TForm1::ComputeMagicCard()
+void TForm1::showMagicCard()
 {
     const int magicNumber = m_reading->magicNumber();
     // Decoded by the Magic card window when it shows, not here.
@@ -265,7 +268,9 @@ void TForm1::ShowKeywordLabels()
 
 void TForm1::SetCardCursors()
 {
-    m_board->setHintCursors(DeckIndexCopy >= 0 && catalogue::Decks[static_cast<size_t>(DeckIndexCopy)].hintTable);
+    // A text that named no deck leaves the deck before, without its hints' cursor.
+    m_board->setHintCursors(m_reading->deckNamed()
+                            && catalogue::Decks[static_cast<size_t>(deckIndex())].hintTable != nullptr);
 }
 
 void TForm1::BuildLayoutTexts()
@@ -291,7 +296,7 @@ void TForm1::showSixCardView()
     for (QWidget* w : {Shape1, Shape2, static_cast<QWidget*>(btPlus)})
         w->setVisible(!six);
     m_board->setSixCardView(six);
-    ComputeMagicCard();
+    showMagicCard();
     BuildLayoutTexts();
 }
 
@@ -363,14 +368,12 @@ void TForm1::DrawCards(bool relabel)
 {
     m_random.seed(m_services.drawSeed());
     const layout::DrawnCards drawn = layout::DrawThreeCards(m_random);
-    DeckIndexCopy = deckIndex();
     m_reading->setLayout({drawn.a, drawn.b, drawn.c}, std::max(0, deckIndex()), false, relabel);
     cardBox(1)->setFocus();
 }
 
 void TForm1::ShowSavedLayout(const saved::CardCode& code)
 {
-    DeckIndexCopy = code.deckIndex;
     m_reading->setLayout({code.cards[0], code.cards[1], code.cards[2]}, code.deckIndex, true, true);
 }
 
@@ -400,19 +403,15 @@ void TForm1::ApplyCardChoice(int n)
 
 void TForm1::ComboBox4Change()
 {
-    DeckIndexCopy = ComboBox4->currentIndex();
-    m_reading->chooseDeck(DeckIndexCopy);
+    m_reading->chooseDeck(ComboBox4->currentIndex());
 }
 
-void TForm1::ComputeBlossomNumber()
+void TForm1::ComputeBlossomNumber(layout::BlossomRule rule)
 {
-    const std::optional<layout::BlossomRule> rule = m_blossom->chosenRule();
-    if (!rule)
-        return;
     const QDateTime now = readClock();
     const layout::ClockReading clock{now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                                      now.time().minute()};
-    m_reading->chooseBlossom(*rule, clock, m_blossom->ownNumber());
+    m_reading->chooseBlossom(rule, clock);
 }
 
 QDateTime TForm1::readClock()
@@ -420,18 +419,11 @@ QDateTime TForm1::readClock()
     return m_clockReading ? *m_clockReading : m_services.now();
 }
 
-void TForm1::RadioGroup2Click()
+void TForm1::RadioGroup2Click(layout::BlossomRule rule)
 {
-    if (m_showingReading)
-        return;
     const std::optional<QDateTime> outer = std::exchange(m_clockReading, readClock());
-    ComputeBlossomNumber();
+    ComputeBlossomNumber(rule);
     m_clockReading = outer;
-}
-
-void TForm1::applyOwnNumber(int number)
-{
-    m_reading->enterOwnNumber(number);
 }
 
 void TForm1::btTrefwoordClick()
@@ -512,12 +504,7 @@ void TForm1::CopyWindowPicture()
                        static_cast<QWidget*>(btBewaren), static_cast<QWidget*>(bt10xTxt), static_cast<QWidget*>(btHelp),
                        static_cast<QWidget*>(btMagicCard), static_cast<QWidget*>(btRnd)})
         w->show();
-    const bool keywords = deckOffers(&catalogue::Deck::hasKeywords);
-    const bool tarotNames = deckOffers(&catalogue::Deck::hasTarotNames);
-    btTrefwoord->setVisible(keywords);
-    btReset->setVisible(keywords);
-    Panel1->setVisible(tarotNames);
-    cbIsis->setVisible(tarotNames);
+    showDeckControls(KeywordButtons::ByRule);
     for (QWidget* w : {static_cast<QWidget*>(m_blossom->group()), static_cast<QWidget*>(m_blossom->ownNumberEdit()),
                        static_cast<QWidget*>(btBitmap), static_cast<QWidget*>(btSluit)})
         w->show();

@@ -85,11 +85,15 @@ private:
     void showReading(model::Reading::Changes what);
     /// Shows the chosen deck: its controls, the card boxes' items and its cursors.
     void ApplyDeckChoice();
+    /// How the keyword buttons show on a deck with tarot names: as the deck before left them, or by the rule.
+    enum class KeywordButtons { AsLeft, ByRule };
+    /// Shows the controls the deck on show offers: the keyword buttons for keywords, the ISIS toggle for tarot names.
+    void showDeckControls(KeywordButtons keywordButtons);
     /// Shows card n (1..3) in its box, picture and caption.
     void ShowChosenCard(int n);
     /// Shows the counted layout: the captions' names, positions 4..10, the Magic card and the texts.
-    void CountLayout();
-    void ComputeMagicCard();
+    void showCount();
+    void showMagicCard();
     void ShowCardNameLabels();
     void ShowIsisLabels();
     void ShowKeywordLabels();
@@ -112,7 +116,7 @@ private:
 
     void DrawCards(bool relabel);
     void ApplyCardChoice(int n);
-    void ComputeBlossomNumber();
+    void ComputeBlossomNumber(layout::BlossomRule rule);
     void ToggleCardView();
     void CopyWindowPicture();
 
@@ -121,8 +125,7 @@ private:
     void btRndClick();
     void ComboBoxChange(int n);
     void ComboBox4Change();
-    void RadioGroup2Click();
-    void applyOwnNumber(int number);
+    void RadioGroup2Click(layout::BlossomRule rule);
     void btTrefwoordClick();
     void btResetClick();
     void cbIsisClick();
@@ -168,12 +171,8 @@ private:
     bool m_firstShowDone = false;
     // One clock reading serves a whole handler, so its blossom number and its texts' date agree.
     std::optional<QDateTime> m_clockReading;
-    // The blossom choice follows the reading: its item changed from there is no user's choice.
-    bool m_showingReading = false;
 
     bool FirstLayoutShown = false;
-    // The deck box's item as the last deck choice left it, -1 for a text that names no deck.
-    int DeckIndexCopy = -1;
     QString MagicName;
     std::array<int, catalogue::CardCount> DrawnKeywords{};
     exporting::LayoutTexts LayoutText;

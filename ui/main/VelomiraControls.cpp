@@ -154,9 +154,9 @@ void TForm1::buildFileButtons()
 
 void TForm1::buildBlossomChoice()
 {
-    m_blossom = new BlossomChoice(this, ComboBox4, btOpenen, m_services.showMessage);
+    m_blossom = new BlossomChoice(this, *m_reading, ComboBox4, btOpenen, m_services.showMessage);
     connect(m_blossom, &BlossomChoice::itemChosen, this, &TForm1::RadioGroup2Click);
-    connect(m_blossom, &BlossomChoice::ownNumberEntered, this, &TForm1::applyOwnNumber);
+    connect(m_blossom, &BlossomChoice::ownNumberEntered, m_reading, &model::Reading::enterOwnNumber);
 }
 
 void TForm1::buildDeckButtons()
