@@ -290,12 +290,17 @@ void TForm1::BuildLayoutTexts()
     LayoutText = exporting::BuildLayoutTexts(input);
 }
 
+void TForm1::showViewSwitch()
+{
+    // The bars and "4 K" belong to the triangle of ten; the six-card view has no room for them.
+    for (QWidget* w : {Shape1, Shape2, static_cast<QWidget*>(btPlus)})
+        w->setVisible(!m_reading->sixCardView());
+}
+
 void TForm1::showSixCardView()
 {
-    const bool six = m_reading->sixCardView();
-    for (QWidget* w : {Shape1, Shape2, static_cast<QWidget*>(btPlus)})
-        w->setVisible(!six);
-    m_board->setSixCardView(six);
+    showViewSwitch();
+    m_board->setSixCardView(m_reading->sixCardView());
     showMagicCard();
     BuildLayoutTexts();
 }
@@ -498,8 +503,7 @@ void TForm1::CopyWindowPicture()
     QGuiApplication::clipboard()->setImage(grab(area).toImage());
 
     // Shown by the rules, not as they were before: a control left over from the previous deck goes.
-    for (QWidget* w : {Shape1, Shape2, static_cast<QWidget*>(btPlus)})
-        w->setVisible(!six);
+    showViewSwitch();
     for (QWidget* w : {static_cast<QWidget*>(cbDriehoek), static_cast<QWidget*>(btOpenen),
                        static_cast<QWidget*>(btBewaren), static_cast<QWidget*>(bt10xTxt), static_cast<QWidget*>(btHelp),
                        static_cast<QWidget*>(btMagicCard), static_cast<QWidget*>(btRnd)})

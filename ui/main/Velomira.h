@@ -101,6 +101,8 @@ private:
     void BuildLayoutTexts();
     void showCardView();
     void showSixCardView();
+    /// Shape1, Shape2 and btPlus, as the view asks.
+    void showViewSwitch();
     /// The deck on show, -1 before the first layout.
     int deckIndex() const;
     /// What the deck on show offers (a trait of catalogue::Deck); nothing before the first layout.
