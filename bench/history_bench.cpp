@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/ratio_reporter.h"
 #include "bench/sample_list.h"
-#include "ui/history/History.h"
 #include "ui/Velomira36.h"
+#include "ui/history/History.h"
 
 #include <QApplication>
 #include <QDir>

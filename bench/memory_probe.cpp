@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program at rest, or with its history window showing the list of a
 // folder; prints its peak resident memory in kB and ends.
-#include "ui/history/History.h"
 #include "ui/Velomira36.h"
+#include "ui/history/History.h"
 
 #include <QApplication>
 #include <QFile>

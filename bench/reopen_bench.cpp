@@ -10,8 +10,8 @@
 #include "saved/list_file.h"
 #include "saved/reading_rules.h"
 #include "ui/CardView.h"
-#include "ui/history/History.h"
 #include "ui/Velomira36.h"
+#include "ui/history/History.h"
 
 #include <QApplication>
 #include <QDir>

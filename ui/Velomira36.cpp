@@ -2,12 +2,12 @@
 #include "ui/Velomira36.h"
 
 #include "ui/Analyse.h"
-#include "ui/history/CopiesPanel.h"
 #include "ui/FontConfigWarmUp.h"
-#include "ui/history/History.h"
 #include "ui/Info.h"
 #include "ui/MCard.h"
 #include "ui/Theme.h"
+#include "ui/history/CopiesPanel.h"
+#include "ui/history/History.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

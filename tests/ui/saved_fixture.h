@@ -2,8 +2,8 @@
 #pragma once
 
 #include "form_fixture.h"
-#include "ui/history/History.h"
 #include "ui/Velomira36.h"
+#include "ui/history/History.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,9 +4,9 @@
 #include "form_fixture.h"
 
 #include "saved/messages.h"
+#include "ui/Velomira36.h"
 #include "ui/history/CopiesPanel.h"
 #include "ui/history/History.h"
-#include "ui/Velomira36.h"
 
 #include <QAbstractButton>
 #include <QApplication>

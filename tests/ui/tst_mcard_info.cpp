@@ -2,12 +2,12 @@
 #include "form_fixture.h"
 
 #include "ui/Analyse.h"
-#include "ui/history/History.h"
 #include "ui/Info.h"
-#include "ui/Placement.h"
 #include "ui/MCard.h"
+#include "ui/Placement.h"
 #include "ui/Theme.h"
 #include "ui/Velomira36.h"
+#include "ui/history/History.h"
 
 #include <QApplication>
 #include <QClipboard>

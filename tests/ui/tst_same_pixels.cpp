@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/history/ListRowDelegate.h"
-#include "ui/history/SteadyScrollBar.h"
 #include "ui/Theme.h"
 #include "ui/Velomira36.h"
+#include "ui/history/ListRowDelegate.h"
+#include "ui/history/SteadyScrollBar.h"
 
 #include <QListView>
 #include <QPainter>

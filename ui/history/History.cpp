@@ -4,17 +4,17 @@
 #include "ui/history/History.h"
 
 #include "catalogue/counts.h"
+#include "model/ListWatcher.h"
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
 #include "ui/Buttons.h"
-#include "ui/history/CopiesPanel.h"
 #include "ui/Keys.h"
+#include "ui/Placement.h"
+#include "ui/Theme.h"
+#include "ui/history/CopiesPanel.h"
 #include "ui/history/ListLinesModel.h"
 #include "ui/history/ListRowDelegate.h"
-#include "model/ListWatcher.h"
-#include "ui/Placement.h"
 #include "ui/history/SteadyScrollBar.h"
-#include "ui/Theme.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <utility>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 namespace ui {
@@ -148,7 +149,8 @@ void TVerleden::buildDeckItems()
     m_deckItems = new QButtonGroup(RadioDecks);
     const char* const items[] = {"LeNormand",   "Mystieke LN",  "Tarot v ISIS", "KipperKaart",
                                  "ZigeunerKrt", "Lady Lorelei", "PetitCartom.", "<< Alles >>"};
-    for (int i = 0; i < 8; ++i) {
+    static_assert(std::size(items) == AllItem + 1, "an item for each deck, then the whole list");
+    for (int i = 0; i <= AllItem; ++i) {
         auto* item = new QRadioButton(QLatin1String(items[i]), RadioDecks);
         // Filled column by column, two items to a column.
         item->setGeometry(8 + (i / 2) * 100, 16 + (i % 2) * 19, 98, 18);

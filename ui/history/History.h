@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/ListShown.h"
+#include "model/ListWatcher.h"
 #include "saved/list_file.h"
 #include "saved/list_operations.h"
 #include "saved/list_store.h"
 #include "saved/reading_rules.h"
-#include "model/ListShown.h"
-#include "model/ListWatcher.h"
 #include "ui/Services.h"
 
 #include <optional>

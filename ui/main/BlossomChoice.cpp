@@ -2,8 +2,8 @@
 #include "ui/main/BlossomChoice.h"
 
 #include "model/Reading.h"
-#include "ui/main/OwnNumberEdit.h"
 #include "ui/Theme.h"
+#include "ui/main/OwnNumberEdit.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

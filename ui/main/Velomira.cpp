@@ -9,15 +9,15 @@
 #include "saved/list_store.h"
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
+#include "ui/CardView.h"
+#include "ui/CatalogueText.h"
+#include "ui/Keys.h"
+#include "ui/Theme.h"
 #include "ui/main/BlossomChoice.h"
 #include "ui/main/CardBoard.h"
 #include "ui/main/CardComboBox.h"
-#include "ui/CardView.h"
-#include "ui/CatalogueText.h"
 #include "ui/main/KeyPreview.h"
-#include "ui/Keys.h"
 #include "ui/main/OwnNumberEdit.h"
-#include "ui/Theme.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 #include "export/layout_text.h"
 #include "layout/count.h"
 #include "layout/draw.h"
-#include "ui/CardView.h"
 #include "model/Reading.h"
+#include "ui/CardView.h"
 #include "ui/Services.h"
 
 #include <QDateTime>

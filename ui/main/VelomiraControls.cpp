@@ -3,13 +3,13 @@
 #include "ui/main/Velomira.h"
 
 #include "catalogue/data.h"
-#include "ui/main/BlossomChoice.h"
-#include "ui/main/CardBoard.h"
-#include "ui/main/CardComboBox.h"
 #include "ui/Buttons.h"
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
 #include "ui/Theme.h"
+#include "ui/main/BlossomChoice.h"
+#include "ui/main/CardBoard.h"
+#include "ui/main/CardComboBox.h"
 
 #include <QCheckBox>
 #include <QLabel>
