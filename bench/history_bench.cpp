@@ -97,6 +97,8 @@ struct Setup {
             ++questions;
             return std::optional<QString>(answer.value_or(text));
         };
+        services.askLimitedText = [ask = services.askText](const QString& caption, const QString& prompt,
+                                                           const QString& text, int) { return ask(caption, prompt, text); };
         services.confirm = [this](const ui::Question& question) {
             if (question.look != ui::Question::Look::Warning)
                 return false; // the offer of copies at the start: none is merged

@@ -8,6 +8,9 @@
 // the date and time by one of four rules, or the user's own number, or 0.
 namespace layout {
 
+/// The largest own number its field takes.
+inline constexpr int MaxOwnNumber = 999;
+
 /// The rules, in the order of the blossom choice's items.
 enum class BlossomRule { Future = 0, YearCard = 1, MonthCard = 2, DayCard = 3, None = 4, OwnNumber = 5 };
 

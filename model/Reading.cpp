@@ -12,7 +12,7 @@ Reading::Reading(QObject* parent)
 {
 }
 
-void Reading::setLayout(const std::array<int, 3>& cards, int deck, bool saved, bool relabel)
+void Reading::setLayout(const std::array<int, 3>& cards, int deck, bool saved, bool relabel, int ownNumber)
 {
     RelabelAllowed = RelabelAllowed || relabel;
     for (int n = 1; n <= 3; ++n) {
@@ -22,10 +22,18 @@ void Reading::setLayout(const std::array<int, 3>& cards, int deck, bool saved, b
     m_deck = std::clamp(deck, 0, catalogue::DeckCount - 1);
     m_deckNamed = true;
     DeckOffset = catalogue::deckOffset(m_deck);
-    returnBlossomToNone();
+    Changes what = Card1 | Card2 | Card3 | Deck | Blossom;
+    if (ownNumber > 0 && ownNumber <= layout::MaxOwnNumber) {
+        m_rule = layout::BlossomRule::OwnNumber;
+        OwnNumber = ownNumber;
+        BlossomNumber = ownNumber;
+        what |= OwnNumberSet;
+    } else {
+        returnBlossomToNone();
+    }
     CountLayout();
     AlreadySaved = saved;
-    emit changed(Card1 | Card2 | Card3 | Deck | Blossom);
+    emit changed(what);
 }
 
 void Reading::chooseCard(int n, int card)

@@ -26,6 +26,8 @@ public:
         Blossom = 1u << 4,
         SixCards = 1u << 5,
         FourCards = 1u << 6,
+        /// The own number was set other than by typing it: its field shows it anew.
+        OwnNumberSet = 1u << 7,
     };
     Q_DECLARE_FLAGS(Changes, Change)
     /// Anything that counts the layout anew.
@@ -35,8 +37,10 @@ public:
     explicit Reading(QObject* parent = nullptr);
 
     /// A whole layout at once, as a draw or a reopened line gives it: the blossom
-    /// choice goes back to none, and the layout is counted once.
-    void setLayout(const std::array<int, 3>& cards, int deck, bool saved, bool relabel);
+    /// choice goes back to none, and the layout is counted once. A line that kept
+    /// its blossom number (`ownNumber` 1..999) comes back with "Getal:" chosen and
+    /// that number as the own number, so it counts as it was read.
+    void setLayout(const std::array<int, 3>& cards, int deck, bool saved, bool relabel, int ownNumber = 0);
     /// The user chose card `card` (1..36) for box n (1..3): the blossom choice goes back to none.
     void chooseCard(int n, int card);
     /// The user chose a deck; a negative one means none, and the last deck stays.

@@ -13,7 +13,8 @@ using layout::BlossomRule;
 
 constexpr char16_t Open = u'\u2039';
 constexpr char16_t Close = u'\u203A';
-constexpr int MaxNumber = 999;
+// A number comes back as an own number, so it stays in that field's range.
+constexpr int MaxNumber = layout::MaxOwnNumber;
 
 struct RuleName {
     BlossomRule rule;

@@ -48,16 +48,33 @@ QString oneLineText(QString text)
     return text;
 }
 
+qsizetype lengthOfFirstCharacters(QStringView text, qsizetype characters)
+{
+    qsizetype counted = 0;
+    qsizetype i = 0;
+    while (i < text.size() && counted < characters) {
+        i += text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        ++counted;
+    }
+    return i;
+}
+
+qsizetype characterCount(QStringView text)
+{
+    qsizetype pairs = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
+            ++pairs;
+            ++i;
+        }
+    }
+    return text.size() - pairs;
+}
+
 QString savedRemark(const QString& typed)
 {
     QString remark = oneLineText(typed);
-    qsizetype characters = 0;
-    qsizetype i = 0;
-    while (i < remark.size() && characters < RemarkLimit) {
-        i += remark[i].isHighSurrogate() && i + 1 < remark.size() && remark[i + 1].isLowSurrogate() ? 2 : 1;
-        ++characters;
-    }
-    remark.truncate(i);
+    remark.truncate(lengthOfFirstCharacters(remark, RemarkLimit));
     if (remark.isEmpty())
         return QStringLiteral("...");
     return remark;
@@ -76,12 +93,13 @@ QString proposedRemark(const std::array<QString, 3>& captions)
     return out;
 }
 
-QString composeLayoutLine(QDate date, const QString& typedRemark, int deckIndex, const ChosenCards& cards)
+QString composeLayoutLine(QDate date, const QString& typedRemark, int deckIndex, const ChosenCards& cards,
+                          const KeptNumber& kept)
 {
     Q_ASSERT(deckIndex >= 0 && deckIndex < catalogue::DeckCount);
     QString line = formatSaveDate(date);
     line += u" (";
-    line += savedRemark(typedRemark);
+    line += remarkWithKeptNumber(savedRemark(typedRemark), kept.rule, kept.number);
     line += u") [";
     line += QChar(u'0' + deckIndex);
     line += u']';

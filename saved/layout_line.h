@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "saved/kept_number.h"
+
 #include <QDate>
 #include <QString>
+#include <QStringView>
 
 #include <array>
 
@@ -22,6 +25,14 @@ QString formatSaveDate(QDate date);
 /// Unicode line and paragraph separators become blanks.
 QString oneLineText(QString text);
 
+/// How many characters a text holds, a surrogate pair counting as one, as
+/// the remark's limit counts them.
+qsizetype characterCount(QStringView text);
+
+/// The UTF-16 length of the first `characters` characters of a text: a
+/// surrogate pair is never cut in half.
+qsizetype lengthOfFirstCharacters(QStringView text, qsizetype characters);
+
 /// The Remark as a save stores it: on one line, cut to its first 80
 /// characters (a character outside the 16-bit range counts as one and is
 /// never cut in half), "..." when empty. What the list's encoding cannot
@@ -34,7 +45,10 @@ QString savedRemark(const QString& typed);
 QString proposedRemark(const std::array<QString, 3>& captions);
 
 /// The LayoutLine of a save: date, "(" + savedRemark(typed) + ")", DeckTag
-/// and the three cards. The deck index is 0..6 and every card 1..36.
-QString composeLayoutLine(QDate date, const QString& typedRemark, int deckIndex, const ChosenCards& cards);
+/// and the three cards. The deck index is 0..6 and every card 1..36. A
+/// blossom number other than 0 is kept at the end of the remark
+/// (remarkWithKeptNumber); without one the line is as it always was.
+QString composeLayoutLine(QDate date, const QString& typedRemark, int deckIndex, const ChosenCards& cards,
+                          const KeptNumber& kept = {});
 
 } // namespace saved

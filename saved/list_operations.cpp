@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saved/list_operations.h"
 
+#include "saved/layout_line.h"
 #include "saved/text_codec.h"
 
 #include <algorithm>
@@ -121,6 +122,11 @@ EditPlan planEditRemark(const HistoryView& view, const ListLines& fileLines, boo
     if (located > 0 && located <= plan.lines.size()) {
         plan.row = located - 1;
         plan.remark = remarkOfLine(plan.lines.at(plan.row));
+        if (plan.remark.ok()) {
+            const SplitRemark split = splitKeptNumber(*plan.remark);
+            plan.kept = split.kept;
+            plan.remark = Result<QString, RemarkError>(split.readers.toString());
+        }
     }
     return plan;
 }
@@ -128,7 +134,11 @@ EditPlan planEditRemark(const HistoryView& view, const ListLines& fileLines, boo
 QString editedLine(const EditPlan& plan, const QString& answer)
 {
     Q_ASSERT(plan.canEdit());
-    return *replaceRemark(plan.lines.at(plan.row), answer);
+    QString readers = oneLineText(answer);
+    if (readers.isEmpty())
+        readers = QStringLiteral("...");
+    const KeptNumber kept = plan.kept.value_or(KeptNumber{});
+    return *replaceRemark(plan.lines.at(plan.row), remarkWithKeptNumber(readers, kept.rule, kept.number));
 }
 
 } // namespace saved

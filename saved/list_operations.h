@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/counts.h"
+#include "saved/kept_number.h"
 #include "saved/list_lines.h"
 #include "saved/reading_rules.h"
 
@@ -69,14 +70,18 @@ struct EditPlan {
     bool listWasEmpty = false;    // nothing happens
     ListLines lines;              // what the window now shows (the whole file)
     qsizetype row = -1;           // the line to edit; -1: not found, stop
-    Result<QString, RemarkError> remark; // the dialog's text; too short: say so and stop
+    /// The dialog's text: the reader's part of the remark, without the kept
+    /// blossom number; too short: say so and stop.
+    Result<QString, RemarkError> remark;
+    std::optional<KeptNumber> kept; // the marker the remark ends in, kept by the edit
     bool canEdit() const { return row >= 0 && remark.ok(); }
 };
 
 /// fileExists false: the window keeps its lines, and nothing is found.
 EditPlan planEditRemark(const HistoryView& view, const ListLines& fileLines, bool fileExists);
 
-/// The line of plan.row with its remark replaced by the answer ("" gives "...").
+/// The line of plan.row with its remark replaced by the answer ("" gives
+/// "..."), and the blossom number the line kept after it.
 QString editedLine(const EditPlan& plan, const QString& answer);
 
 } // namespace saved

@@ -5,6 +5,7 @@
 #include "catalogue/card_pictures.h"
 #include "catalogue/picture_decoder.h"
 #include "saved/list_store.h"
+#include "ui/CharacterLimit.h"
 
 #include <QDir>
 #include <QInputDialog>
@@ -17,7 +18,7 @@
 
 namespace ui {
 
-std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& text)
+std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& text, int characterLimit)
 {
     QInputDialog dialog;
     dialog.setWindowTitle(caption);
@@ -29,6 +30,8 @@ std::optional<QString> AskText(const QString& caption, const QString& prompt, co
         edit->setMaxLength(std::numeric_limits<int>::max());
         // The prompt alone ("Tekst: ") would not tell a screen reader what the field is for.
         edit->setAccessibleName(caption);
+        if (characterLimit > 0)
+            edit->setValidator(new CharacterLimit(characterLimit, edit));
     }
     dialog.setTextValue(text);
     if (dialog.exec() != QDialog::Accepted)

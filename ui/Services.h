@@ -17,8 +17,11 @@ class ListStore;
 namespace ui {
 
 /// A modal input dialog with a caption, a prompt and one pre-filled field;
-/// no value when the user cancels or closes it.
-std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& text);
+/// no value when the user cancels or closes it. A `characterLimit` above 0 is
+/// the most characters the field takes, typed or pasted (ui::CharacterLimit);
+/// 0: any length.
+std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& text,
+                               int characterLimit = 0);
 
 /// What a window asks before it acts: two answers, the first one acting.
 struct Question {
@@ -56,7 +59,12 @@ struct Services {
     std::function<QDateTime()> now;
     std::function<std::uint64_t()> drawSeed;           // read anew on every draw
     std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& text)> askText =
-        AskText;
+        [](const QString& caption, const QString& prompt, const QString& text) { return AskText(caption, prompt, text); };
+    /// As askText, with a field that takes at most `characterLimit` characters:
+    /// the save's remark, so that what the reader sees is what is kept.
+    std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& text,
+                                         int characterLimit)>
+        askLimitedText = AskText;
     /// The list files and every change of them, one store shared by all windows.
     std::shared_ptr<saved::ListStore> listStore;
 };

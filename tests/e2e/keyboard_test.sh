@@ -61,7 +61,9 @@ passed=1
 
 xdotool key alt+b # "Bewaren", with its remark dialog
 answer_with '^Bewaren in VelomiraLijst.txt\?$' 'mijn vraag'
-file_has '(mijn vraag) \[3\] 05 12 30' || fail "not saved: $(cat -A "$LIST")"
+# The own number goes with the line, at the end of the remark ("‹Getal 17›" in Windows-1252).
+kept=$(printf ' \213Getal 17\233')
+LC_ALL=C file_has "(mijn vraag$kept) \[3\] 05 12 30" || fail "not saved: $(cat -A "$LIST")"
 passed=$((passed + 1))
 
 focus_window '^36 Velomirajes vs 18\.0$' >/dev/null
@@ -72,7 +74,7 @@ xdotool key Tab Up Down
 focus_window '^VelomiraLijst.txt$' >/dev/null
 xdotool key F2 # "Bewerk Opm."
 answer_with '^Bewerk Selectie:$' 'andere vraag'
-file_has '(andere vraag) \[3\] 05 12 30' || fail "remark not edited: $(cat -A "$LIST")"
+LC_ALL=C file_has "(andere vraag$kept) \[3\] 05 12 30" || fail "remark not edited: $(cat -A "$LIST")"
 passed=$((passed + 1))
 
 focus_window '^VelomiraLijst.txt$' >/dev/null
@@ -91,7 +93,7 @@ passed=$((passed + 1))
 
 focus_window '^VelomiraLijst.txt$' >/dev/null
 xdotool key alt+k # "Kopieer Lijst": the lines as the file holds them
-saved=$(sed -n 2p "$LIST" | tr -d '\r')
+saved=$(sed -n 2p "$LIST" | tr -d '\r' | iconv -f WINDOWS-1252 -t UTF-8) # the clipboard is Unicode
 clipboard_is "01.jan.24 (ouder) [0] 01 02 03\r\n$saved\r\n" || fail "list copy differs: $(od -c "$WORKDIR/copied.txt" | head)"
 passed=$((passed + 1))
 

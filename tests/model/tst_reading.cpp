@@ -2,6 +2,11 @@
 // The reading without a window: each change counts once and says what changed.
 #include "model/Reading.h"
 
+#include "saved/kept_number.h"
+#include "saved/layout_line.h"
+#include "saved/reading_rules.h"
+#include "saved/text_codec.h"
+
 #include <QtTest>
 
 #include <array>
@@ -11,6 +16,7 @@
 using model::Reading;
 
 Q_DECLARE_METATYPE(std::function<void(model::Reading&)>)
+Q_DECLARE_METATYPE(layout::ClockReading)
 
 namespace {
 
@@ -74,6 +80,11 @@ private slots:
             << Step([](Reading& r) { r.setLayout({28, 21, 29}, 2, true, true); })
             << unsigned(allCards | Reading::Deck | Reading::Blossom) << Cards{28, 21, 29, 6, 13, 14, 35, 27, 13, 4}
             << 10 << 2 << true << Rule::None << 7 << true << true;
+        // A line that kept its blossom number comes back with it as the own number.
+        QTest::newRow("reopened line with a kept number: Getal: with it")
+            << Step([](Reading& r) { r.setLayout({28, 21, 29}, 2, true, true, 31); })
+            << unsigned(allCards | Reading::Deck | Reading::Blossom | Reading::OwnNumberSet)
+            << Cards{28, 21, 29, 1, 8, 9, 25, 12, 29, 36} << 18 << 2 << true << Rule::OwnNumber << 31 << true << true;
         QTest::newRow("six-card view: only the Magic card")
             << Step([](Reading& r) { r.setSixCardView(true); }) << unsigned(Reading::SixCards) << year << 25 << 0
             << true << Rule::YearCard << 7 << true << false;
@@ -108,6 +119,67 @@ private slots:
         QCOMPARE(reading.ownNumber(), own);
         QCOMPARE(reading.alreadySaved(), saved);
         QCOMPARE(reading.relabelAllowed(), relabel);
+    }
+
+    // Every worked example of the count, read with each rule at the worked
+    // clocks, saved as a line and reopened from it at another time, through
+    // either encoding of the list: the same ten cards and the same Magic card.
+    void aSavedReadingComesBackAsItWasRead_data()
+    {
+        QTest::addColumn<layout::ClockReading>("clock");
+        QTest::addColumn<Rule>("rule");
+        QTest::addColumn<int>("own");
+        const std::pair<const char*, layout::ClockReading> clocks[] = {
+            {"15 March 2024, 14:45", {2024, 3, 15, 14, 45}},
+            {"15 March 2024, 14:30", {2024, 3, 15, 14, 30}}, // "Toekomst" 30
+            {"5 January 2025, 00:20", {2025, 1, 5, 0, 20}},
+        };
+        const std::pair<const char*, Rule> rules[] = {{"Toekomst", Rule::Future},    {"Jaarkaart", Rule::YearCard},
+                                                      {"Maandkrt", Rule::MonthCard}, {"Velomira", Rule::DayCard},
+                                                      {"Getal", Rule::OwnNumber},    {"Geen", Rule::None}};
+        for (const auto& [clockName, clock] : clocks) {
+            for (const auto& [ruleName, rule] : rules)
+                QTest::addRow("%s, %s", clockName, ruleName) << clock << rule << 0;
+        }
+        QTest::newRow("own number 999") << clocks[0].second << Rule::OwnNumber << 999;
+        QTest::newRow("own number 5") << clocks[0].second << Rule::OwnNumber << 5;
+    }
+
+    void aSavedReadingComesBackAsItWasRead()
+    {
+        QFETCH(layout::ClockReading, clock);
+        QFETCH(Rule, rule);
+        QFETCH(int, own);
+        // The worked examples of the count, and the one the reader met: 13 19 12.
+        const std::array<int, 3> examples[] = {{1, 2, 3},    {30, 20, 10}, {12, 12, 12}, {36, 36, 36},
+                                               {1, 1, 1},    {5, 12, 30},  {13, 19, 12}};
+        for (const std::array<int, 3>& cards : examples) {
+            for (int deck : {0, 6}) {
+                Reading read;
+                read.setLayout(cards, deck, false, true);
+                read.enterOwnNumber(own);
+                read.chooseBlossom(rule, clock);
+                const QString line = saved::composeLayoutLine(QDate(clock.year, clock.month, clock.day),
+                                                              QStringLiteral("vraag"), deck, cards,
+                                                              {read.blossomRule(), read.blossomNumber()});
+                for (const saved::ListEncoding encoding : {saved::ListEncoding::Windows1252, saved::ListEncoding::Utf8}) {
+                    const QString stored = saved::decodeAs(encoding, saved::encodeAs(encoding, line).bytes);
+                    QCOMPARE(stored, line);
+                    const auto code = saved::parseCardCode(stored);
+                    QVERIFY(code.ok());
+                    Reading reopened;
+                    reopened.enterOwnNumber(3); // a number the reader had typed since
+                    reopened.setLayout(code->cards, code->deckIndex, true, true,
+                                       saved::keptNumberOfLine(stored).value_or(saved::KeptNumber{}).number);
+                    QCOMPARE(reopened.layoutCards(), read.layoutCards());
+                    QCOMPARE(reopened.magicNumber(), read.magicNumber());
+                    QCOMPARE(reopened.blossomNumber(), read.blossomNumber());
+                    const bool kept = read.blossomNumber() != 0;
+                    QCOMPARE(reopened.blossomRule(), kept ? Rule::OwnNumber : Rule::None);
+                    QCOMPARE(reopened.ownNumber(), kept ? read.blossomNumber() : 3);
+                }
+            }
+        }
     }
 
     void aViewSwitchToTheSameViewSaysNothing()

@@ -79,3 +79,28 @@ TEST(ComposeLayoutLine, FieldsInPlace)
     const QString odd = composeLayoutLine(QDate(2024, 1, 2), u16(u"\u4E2D\r\n"), 0, {1, 2, 3});
     EXPECT_EQ(odd, u16(u"02.jan.24 (\u4E2D  ) [0] 01 02 03"));
 }
+
+// The save's limit and the save field count characters alike: a pair of
+// surrogates is one character and never cut in half; a lone one counts alone.
+TEST(RemarkCharacters, APairOfSurrogatesIsOneCharacter)
+{
+    struct Row { const char* name; const char16_t* text; qsizetype characters; qsizetype firstTwo; };
+    const Row rows[] = {
+        {"plain", u"abc", 3, 2},
+        {"empty", u"", 0, 0},
+        {"a pair", u"\U0001F600b", 2, 3},
+        {"two pairs", u"\U0001F600\U0001F601", 2, 4},
+        {"a lone high surrogate", u"\xD83D" u"a", 2, 2},
+        {"a lone low surrogate", u"\xDE00" u"a", 2, 2},
+        {"reversed pair", u"\xDE00\xD83D", 2, 2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString text = u16(r.text);
+        EXPECT_EQ(characterCount(text), r.characters);
+        EXPECT_EQ(lengthOfFirstCharacters(text, 2), r.firstTwo);
+    }
+    const QString faces = QString(RemarkLimit + 1, u'x').replace(u16(u"x"), u16(u"\U0001F600"));
+    EXPECT_EQ(characterCount(savedRemark(faces)), RemarkLimit);
+    EXPECT_EQ(savedRemark(faces).size(), 2 * RemarkLimit);
+}

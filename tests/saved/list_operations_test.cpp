@@ -218,3 +218,54 @@ TEST(Search, CaseSensitiveInEitherEncoding)
     EXPECT_EQ(broken.matching(u"\uFFFDb").toStringList(), QStringList{u16(u"a\uFFFDb")});
     EXPECT_EQ(broken.matching(u"ab").toStringList(), QStringList{u16(u"ab")});
 }
+
+// "Bewerk Opm." shows the reader's part of the remark and keeps the blossom
+// number the line ends in; a marker that does not parse is the reader's text.
+TEST(EditRemark, KeepsTheBlossomNumberTheLineKept)
+{
+    struct Row {
+        const char* name;
+        const char16_t* line;
+        const char16_t* shown;  // the dialog's text
+        const char16_t* answer;
+        const char16_t* edited;
+    };
+    const Row table[] = {
+        {"no marker", u"01.jan.24 (vraag) [0] 01 02 03", u"vraag", u"nieuw", u"01.jan.24 (nieuw) [0] 01 02 03"},
+        {"marker kept", u"01.jan.24 (vraag \u2039Toekomst 30\u203A) [0] 01 02 03", u"vraag", u"nieuw",
+         u"01.jan.24 (nieuw \u2039Toekomst 30\u203A) [0] 01 02 03"},
+        {"own number kept", u"01.jan.24 (vraag \u2039Getal 7\u203A) [3] 05 12 30", u"vraag", u"nieuw",
+         u"01.jan.24 (nieuw \u2039Getal 7\u203A) [3] 05 12 30"},
+        {"emptied, the marker stays", u"01.jan.24 (vraag \u2039Jaarkaart 8\u203A) [0] 01 02 03", u"vraag", u"",
+         u"01.jan.24 (... \u2039Jaarkaart 8\u203A) [0] 01 02 03"},
+        {"a line break becomes a blank before the marker", u"01.jan.24 (v \u2039Getal 7\u203A) [0] 01 02 03", u"v",
+         u"a\nb", u"01.jan.24 (a b \u2039Getal 7\u203A) [0] 01 02 03"},
+        {"a marker typed into an unmarked line is closed", u"01.jan.24 (vraag) [0] 01 02 03", u"vraag",
+         u"zie \u2039Getal 5\u203A", u"01.jan.24 (zie \u2039Getal 5\u203A \u2039Geen\u203A) [0] 01 02 03"},
+        {"a marker typed into a marked line stays the reader's", u"01.jan.24 (vraag \u2039Maandkrt 11\u203A) [0] 01 02 03",
+         u"vraag", u"zie \u2039Getal 5\u203A", u"01.jan.24 (zie \u2039Getal 5\u203A \u2039Maandkrt 11\u203A) [0] 01 02 03"},
+        {"Geen goes once the text no longer needs it", u"01.jan.24 (a \u2039Getal 5\u203A \u2039Geen\u203A) [0] 01 02 03",
+         u"a \u2039Getal 5\u203A", u"a", u"01.jan.24 (a) [0] 01 02 03"},
+        {"a marker that does not parse is remark text", u"01.jan.24 (vraag \u2039Toekomst 0\u203A) [0] 01 02 03",
+         u"vraag \u2039Toekomst 0\u203A", u"nieuw", u"01.jan.24 (nieuw) [0] 01 02 03"},
+        {"a long edit keeps every character", u"01.jan.24 (v \u2039Velomira 26\u203A) [0] 01 02 03", u"v",
+         u"0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789",
+         u"01.jan.24 (0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789"
+         u" \u2039Velomira 26\u203A) [0] 01 02 03"},
+    };
+    for (const Row& r : table) {
+        SCOPED_TRACE(r.name);
+        const QStringList lines{u16(u"00.jan.24 (ander) [1] 04 05 06"), u16(r.line)};
+        // The list in Windows-1252 and in UTF-8.
+        for (const ListLines& file : {ListLines::fromFileBytes(newListBytes(lines).bytes), utf8Lines(lines)}) {
+            const EditPlan plan = planEditRemark(viewOf(lines, {}, 1, true), file, true);
+            ASSERT_TRUE(plan.canEdit());
+            EXPECT_EQ(*plan.remark, u16(r.shown));
+            const QString edited = editedLine(plan, u16(r.answer));
+            EXPECT_EQ(edited, u16(r.edited));
+            // The card code and the deck stay where every reader looks for them.
+            EXPECT_EQ(parseCardCode(edited).value(), parseCardCode(u16(r.line)).value());
+            EXPECT_EQ(deckOfLine(edited), deckOfLine(u16(r.line)));
+        }
+    }
+}

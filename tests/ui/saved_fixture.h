@@ -26,6 +26,7 @@
 struct SavedFixture {
     struct Asked {
         QString caption, prompt, text;
+        int limit; // the most characters the field takes; 0: any
     };
 
     FormFixture fx;
@@ -44,13 +45,16 @@ struct SavedFixture {
         QVERIFY(dir->isValid());
         ui::Services s = fx.services();
         s.listStore = ui::ListStoreIn(dir->path());
-        s.askText = [this](const QString& caption, const QString& prompt, const QString& text) {
-            asked.push_back({caption, prompt, text});
+        s.askLimitedText = [this](const QString& caption, const QString& prompt, const QString& text, int limit) {
+            asked.push_back({caption, prompt, text, limit});
             if (clockAfterDialog)
                 fx.now = *clockAfterDialog;
             if (askHook)
                 askHook();
             return answer;
+        };
+        s.askText = [ask = s.askLimitedText](const QString& caption, const QString& prompt, const QString& text) {
+            return ask(caption, prompt, text, 0);
         };
         s.confirm = [this](const ui::Question& question) {
             // The offer to merge copies at the start is left for later: tst_copies_panel answers it.

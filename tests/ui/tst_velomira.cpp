@@ -219,6 +219,11 @@ private slots:
         QTest::newRow("reopened line of another deck")
             << nothing << Action([this] { form->ShowSavedLayout(saved::CardCode{2, {28, 21, 29}}); }) << 11 << 2 << 4
             << 0 << true;
+        // A line that kept its blossom number: "Getal:" with it, in the same one change.
+        QTest::newRow("reopened line with a kept number")
+            << nothing << Action([this] {
+                   form->ShowSavedLayout(saved::CardCode{2, {5, 12, 30}}, saved::KeptNumber{layout::BlossomRule::Future, 31});
+               }) << 11 << 2 << 5 << 31 << true;
         // The chosen card, seven counted and the Magic card; the blossom choice goes back to none.
         QTest::newRow("card chosen") << nothing << Action([this] { QTest::keyClick(box(2), Qt::Key_Down); }) << 9 << 0
                                      << 4 << 0 << false;

@@ -466,7 +466,7 @@ void TVerleden::ReopenLayout(ReopenStep step)
         showMessage(saved::cardCodeMessage(*code.error(), line));
         return;
     }
-    emit layoutReopened(*code);
+    emit layoutReopened(*code, saved::keptNumberOfLine(line).value_or(saved::KeptNumber{}));
 
     raise();
     activateWindow();

@@ -3,6 +3,7 @@
 
 #include "model/ListShown.h"
 #include "model/ListWatcher.h"
+#include "saved/kept_number.h"
 #include "saved/list_file.h"
 #include "saved/list_operations.h"
 #include "saved/list_store.h"
@@ -44,8 +45,9 @@ public:
 signals:
     /// "Analyse": this window has hidden itself for the analysis window.
     void analyseRequested();
-    /// The reopened line's layout, for the main window to show.
-    void layoutReopened(const saved::CardCode& code);
+    /// The reopened line's layout, for the main window to show, with the
+    /// blossom number the line kept (none: rule None, number 0).
+    void layoutReopened(const saved::CardCode& code, const saved::KeptNumber& kept);
     /// A line was reopened that holds no layout: the main window still returns
     /// its captions to the card names, as every reopening does first.
     void unreadableLineReopened();

@@ -165,6 +165,13 @@ void BlossomChoice::showBlossomNumber()
     RadioGroup2->setTitle(QStringLiteral("Bloesem Get.: ") + QString::number(m_reading.blossomNumber()));
 }
 
+void BlossomChoice::showOwnNumber()
+{
+    const QSignalBlocker blocker(edGetal);
+    edGetal->setText(QString::number(m_reading.ownNumber()));
+    m_acceptedText = edGetal->text();
+}
+
 void BlossomChoice::edGetalChange(const QString& text)
 {
     int entered = m_reading.ownNumber(); // an emptied field keeps the number

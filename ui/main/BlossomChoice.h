@@ -46,6 +46,8 @@ public:
     void showRule();
     /// The group's title shows the reading's blossom number.
     void showBlossomNumber();
+    /// The field shows the reading's own number, set other than by typing it.
+    void showOwnNumber();
 
 signals:
     /// An item became the chosen one, by the user or by the program setting the item itself.

@@ -136,6 +136,8 @@ void TForm1::showReading(model::Reading::Changes what)
     }
     if (what & model::Reading::Blossom)
         m_blossom->showRule();
+    if (what & model::Reading::OwnNumberSet)
+        m_blossom->showOwnNumber();
     if (what & model::Reading::Counting)
         showCount();
     if (what & model::Reading::SixCards)
@@ -377,9 +379,11 @@ void TForm1::DrawCards(bool relabel)
     cardBox(1)->setFocus();
 }
 
-void TForm1::ShowSavedLayout(const saved::CardCode& code)
+void TForm1::ShowSavedLayout(const saved::CardCode& code, const saved::KeptNumber& kept)
 {
-    m_reading->setLayout({code.cards[0], code.cards[1], code.cards[2]}, code.deckIndex, true, true);
+    // A kept number comes back as the own number, whatever rule gave it: the clock has moved on since.
+    m_reading->setLayout({code.cards[0], code.cards[1], code.cards[2]}, code.deckIndex, true, true,
+                         kept.rule == layout::BlossomRule::None ? 0 : kept.number);
 }
 
 void TForm1::ShowNamesForReopen()
@@ -539,12 +543,16 @@ void TForm1::SaveLayout()
 {
     const int deck = deckIndex();
     const QString proposed = saved::proposedRemark({label(1)->text(), label(2)->text(), label(3)->text()});
-    const std::optional<QString> typed = m_services.askText(QStringLiteral("Bewaren in VelomiraLijst.txt?"),
-                                                            QStringLiteral("Omschrijving: Max 80 tekens."), proposed);
+    // The field takes no more than is kept, so nothing is cut without a word.
+    const std::optional<QString> typed =
+        m_services.askLimitedText(QStringLiteral("Bewaren in VelomiraLijst.txt?"),
+                                  QStringLiteral("Omschrijving: Max 80 tekens."), proposed, saved::RemarkLimit);
     if (typed && deck >= 0) {
         // The date is read only now: the dialog may have stood open past midnight.
+        // The blossom number goes with the line, so that reopening it gives the reading as it was read.
         const QString line = saved::composeLayoutLine(m_services.now().date(), *typed, deck,
-                                                      {m_reading->card(1), m_reading->card(2), m_reading->card(3)});
+                                                      {m_reading->card(1), m_reading->card(2), m_reading->card(3)},
+                                                      {m_reading->blossomRule(), m_reading->blossomNumber()});
         // The history window reads the list anew when it shows, or at once
         // when it is on show (saveEnded): the lines are not needed here.
         const saved::ListOutcome outcome = m_services.listStore->save(line, saved::ListStore::Lines::NotWanted);

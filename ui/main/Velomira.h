@@ -6,6 +6,7 @@
 #include "layout/count.h"
 #include "layout/draw.h"
 #include "model/Reading.h"
+#include "saved/kept_number.h"
 #include "ui/CardView.h"
 #include "ui/Services.h"
 
@@ -56,8 +57,9 @@ public:
     const Services& services() const { return m_services; }
 
     /// Shows a saved layout, reopened from the list: its cards and deck in one
-    /// step, counted once; it counts as saved.
-    void ShowSavedLayout(const saved::CardCode& code);
+    /// step, counted once; it counts as saved. A blossom number the line kept
+    /// comes back as the own number ("Getal:"), so the reading is the one saved.
+    void ShowSavedLayout(const saved::CardCode& code, const saved::KeptNumber& kept = {});
     /// A reopened line without a layout: the captions go back to the card
     /// names and may be relabelled, as at the start of any reopening.
     void ShowNamesForReopen();
