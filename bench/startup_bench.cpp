@@ -3,6 +3,7 @@
 // window started the same way: offscreen, on a private Xvfb, and on that Xvfb
 // at a scale factor of 2 (what a 200 % desktop gives). Each probe says when
 // its frame was painted; its teardown after that is not timed.
+#include "bench/probe_process.h"
 #include "bench/ratio_reporter.h"
 
 #include <fcntl.h>
@@ -19,45 +20,13 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 std::string g_display; // ":N" of the private Xvfb, empty when it could not start
 pid_t g_xvfb = 0;
 
-// The environment of this process with some variables set and others removed.
-std::vector<std::string> environmentWith(const std::vector<std::string>& set, const std::vector<std::string>& unset)
-{
-    std::vector<std::string> out;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry(*e);
-        const std::string name = entry.substr(0, entry.find('='));
-        bool drop = false;
-        for (const std::string& s : set)
-            drop = drop || s.substr(0, s.find('=')) == name;
-        for (const std::string& u : unset)
-            drop = drop || u == name;
-        if (!drop)
-            out.push_back(entry);
-    }
-    out.insert(out.end(), set.begin(), set.end());
-    return out;
-}
-
-// Everything the probe wrote on its standard output, until it closed it.
-std::string readAll(int fd)
-{
-    std::string out;
-    char buffer[256];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
-        if (n > 0)
-            out.append(buffer, static_cast<size_t>(n));
-        else if (errno != EINTR)
-            break;
-    }
-    return out;
-}
+using bench::environmentWith;
+using bench::readAll;
 
 // From the spawn of one process to the moment it reports its first painted window.
 void RunProcess(benchmark::State& state, const char* path, const std::vector<std::string>& environment)
