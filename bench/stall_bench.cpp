@@ -37,33 +37,11 @@ void RunProbe(benchmark::State& state, const QString& folder, const std::vector<
     envp.push_back(nullptr);
     const std::string dir = folder.toStdString();
     for (auto _ : state) {
-        int out[2];
-        if (pipe(out) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        posix_spawn_file_actions_addclose(&actions, out[1]);
-        pid_t pid = 0;
         char* const argv[] = {const_cast<char*>(VELOMIRA_STALL_PROBE), const_cast<char*>(dir.c_str()), nullptr};
-        const int spawned = posix_spawn(&pid, VELOMIRA_STALL_PROBE, &actions, nullptr, argv, envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        if (spawned != 0) {
-            close(out[0]);
-            state.SkipWithError("cannot start the probe");
-            return;
-        }
-        const std::string said = bench::readAll(out[0]);
-        close(out[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        const bench::ProbeRun run = bench::runProbe(VELOMIRA_STALL_PROBE, argv, envp.data());
         long long stall = 0;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(said.c_str(), "stall %lld", &stall) != 1) {
-            state.SkipWithError("the probe failed");
+        if (run.error || std::sscanf(run.said.c_str(), "stall %lld", &stall) != 1) {
+            state.SkipWithError(run.error ? run.error : "the probe failed");
             return;
         }
         state.SetIterationTime(double(stall) / 1e9);

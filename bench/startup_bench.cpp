@@ -36,34 +36,12 @@ void RunProcess(benchmark::State& state, const char* path, const std::vector<std
         envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
     for (auto _ : state) {
-        int out[2];
-        if (pipe(out) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        posix_spawn_file_actions_addclose(&actions, out[1]);
-        pid_t pid = 0;
         char* const argv[] = {const_cast<char*>(path), nullptr};
-        const auto started = std::chrono::steady_clock::now();
-        const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv, envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        if (spawned != 0) {
-            close(out[0]);
-            state.SkipWithError("cannot start the probe");
-            return;
-        }
-        const std::string said = readAll(out[0]);
-        close(out[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        std::chrono::steady_clock::time_point started;
+        const bench::ProbeRun run = bench::runProbe(path, argv, envp.data(), &started);
         long long painted = 0;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(said.c_str(), "painted %lld", &painted) != 1) {
-            state.SkipWithError("the probe failed");
+        if (run.error || std::sscanf(run.said.c_str(), "painted %lld", &painted) != 1) {
+            state.SkipWithError(run.error ? run.error : "the probe failed");
             return;
         }
         const auto elapsed = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(painted)) - started;
