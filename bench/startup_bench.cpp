@@ -3,6 +3,7 @@
 // window started the same way: offscreen, on a private Xvfb, and on that Xvfb
 // at a scale factor of 2 (what a 200 % desktop gives). Each probe says when
 // its frame was painted; its teardown after that is not timed.
+#include "bench/probe_process.h"
 #include "bench/ratio_reporter.h"
 
 #include <fcntl.h>
@@ -19,45 +20,13 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 std::string g_display; // ":N" of the private Xvfb, empty when it could not start
 pid_t g_xvfb = 0;
 
-// The environment of this process with some variables set and others removed.
-std::vector<std::string> environmentWith(const std::vector<std::string>& set, const std::vector<std::string>& unset)
-{
-    std::vector<std::string> out;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry(*e);
-        const std::string name = entry.substr(0, entry.find('='));
-        bool drop = false;
-        for (const std::string& s : set)
-            drop = drop || s.substr(0, s.find('=')) == name;
-        for (const std::string& u : unset)
-            drop = drop || u == name;
-        if (!drop)
-            out.push_back(entry);
-    }
-    out.insert(out.end(), set.begin(), set.end());
-    return out;
-}
-
-// Everything the probe wrote on its standard output, until it closed it.
-std::string readAll(int fd)
-{
-    std::string out;
-    char buffer[256];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
-        if (n > 0)
-            out.append(buffer, static_cast<size_t>(n));
-        else if (errno != EINTR)
-            break;
-    }
-    return out;
-}
+using bench::environmentWith;
+using bench::readAll;
 
 // From the spawn of one process to the moment it reports its first painted window.
 void RunProcess(benchmark::State& state, const char* path, const std::vector<std::string>& environment)
@@ -67,34 +36,12 @@ void RunProcess(benchmark::State& state, const char* path, const std::vector<std
         envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
     for (auto _ : state) {
-        int out[2];
-        if (pipe(out) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        posix_spawn_file_actions_addclose(&actions, out[1]);
-        pid_t pid = 0;
         char* const argv[] = {const_cast<char*>(path), nullptr};
-        const auto started = std::chrono::steady_clock::now();
-        const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv, envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        if (spawned != 0) {
-            close(out[0]);
-            state.SkipWithError("cannot start the probe");
-            return;
-        }
-        const std::string said = readAll(out[0]);
-        close(out[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        std::chrono::steady_clock::time_point started;
+        const bench::ProbeRun run = bench::runProbe(path, argv, envp.data(), &started);
         long long painted = 0;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(said.c_str(), "painted %lld", &painted) != 1) {
-            state.SkipWithError("the probe failed");
+        if (run.error || std::sscanf(run.said.c_str(), "painted %lld", &painted) != 1) {
+            state.SkipWithError(run.error ? run.error : "the probe failed");
             return;
         }
         const auto elapsed = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(painted)) - started;

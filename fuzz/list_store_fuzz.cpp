@@ -122,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The folder serves every input: what an earlier one kept aside goes.
     const QString keptName = saved::LayoutBackupFile.toString() + saved::KeptBackupSuffix.toString();
     QFile::remove(dir.filePath(keptName));
+    QFile::remove(dir.filePath(saved::DeletedRecordFile.toString()));
 
     const saved::ListLines before = saved::ListLines::fromFileBytes(listBefore.bytes);
     const saved::ListEncoding encoding = saved::listBytes(listBefore.bytes).encoding;
@@ -200,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const File listAfter = readFile(files.listPath);
     const File backupAfter = readFile(files.backupPath);
     checkOutcome(outcome, files.listPath, listAfter);
-    // Nothing is left beside the two files, no lock, no temporary; only a
+    // Nothing is left beside the two files and the record, no lock, no temporary; only a
     // backup that held readings neither new file holds is kept aside, whole.
     for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (name == keptName) {
@@ -213,6 +214,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 = saved::missingRows(saved::ListLines::fromFileBytes(listAfter.bytes), keptLines);
             FUZZ_CHECK(std::any_of(lostFromBackup.begin(), lostFromBackup.end(),
                                    [&](qsizetype row) { return lostFromList.contains(row); }));
+            continue;
+        }
+        // The record of lines deleted on purpose goes with a delete, a clear or an edit.
+        if (name == saved::DeletedRecordFile) {
+            FUZZ_CHECK(op == Op::Delete || op == Op::Clear || op == Op::Replace);
             continue;
         }
         FUZZ_CHECK(name == saved::LayoutListFile || name == saved::LayoutBackupFile);

@@ -2,6 +2,7 @@
 #include "saved/list_copies.h"
 
 #include "saved/list_file.h"
+#include "saved/reading_rules.h"
 #include "saved/text_codec.h"
 
 #include <QHash>
@@ -115,16 +116,105 @@ QList<qsizetype> missingRows(const ListLines& list, const ListLines& copy)
     return out;
 }
 
-ListChange mergeChange(const ListLines& list, const ListLines& copy)
+bool isReadingLine(QStringView line)
+{
+    if (line.size() > MaxReadingLength || !parseCardCode(line).ok())
+        return false;
+    return std::none_of(line.begin(), line.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+namespace {
+
+// The date (the text before the first blank) and the CardCode: what an edit of the remark keeps.
+QString readingKey(QStringView line)
+{
+    const Result<CardCode, CardCodeError> code = parseCardCode(line);
+    const qsizetype blank = line.indexOf(u' ');
+    if (!code.ok() || blank <= 0)
+        return {};
+    return line.first(blank).toString() + QChar(u'\x1f') + QString::number(code->deckIndex) + QChar(u'\x1f')
+           + QString::number(code->cards[0]) + QChar(u'\x1f') + QString::number(code->cards[1]) + QChar(u'\x1f')
+           + QString::number(code->cards[2]);
+}
+
+} // namespace
+
+bool sameReading(QStringView a, QStringView b)
+{
+    const QString key = readingKey(a);
+    return !key.isEmpty() && key == readingKey(b);
+}
+
+QList<CopyCandidate> copyCandidates(const ListLines& list, const ListLines& copy, const QSet<QString>& deleted,
+                                    CopySource source)
+{
+    QSet<QString> held;
+    held.reserve(list.size());
+    for (qsizetype row = 0; row < list.size(); ++row)
+        held.insert(list.at(row));
+    QSet<QString> versions; // built only when a copy holds a reading the list lacks
+    bool versionsBuilt = false;
+    QSet<QString> seen;
+    QList<CopyCandidate> out;
+    for (qsizetype row = 0; row < copy.size(); ++row) {
+        if (copy.bytesAt(row).isEmpty())
+            continue;
+        const QString line = copy.at(row);
+        if (held.contains(line) || seen.contains(line))
+            continue;
+        seen.insert(line);
+        if (!isReadingLine(line)) {
+            out.append({row, CandidateKind::Damaged});
+            continue;
+        }
+        if (deleted.contains(line)) {
+            if (source == CopySource::Conflict)
+                out.append({row, CandidateKind::Deleted});
+            continue;
+        }
+        if (!versionsBuilt) {
+            for (const QString& kept : std::as_const(held))
+                versions.insert(readingKey(kept));
+            versionsBuilt = true;
+        }
+        out.append({row, versions.contains(readingKey(line)) ? CandidateKind::OlderVersion : CandidateKind::Lost});
+    }
+    return out;
+}
+
+bool holdsLostReadings(const ListLines& list, const ListLines& copy, const QSet<QString>& deleted)
+{
+    const QList<CopyCandidate> candidates = copyCandidates(list, copy, deleted, CopySource::Own);
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [](const CopyCandidate& c) { return c.kind == CandidateKind::Lost; });
+}
+
+QList<qsizetype> chosenRows(const ListLines& copy, const QList<CopyCandidate>& candidates, const MergeChoice& choice)
+{
+    QList<qsizetype> rows;
+    for (const CopyCandidate& c : candidates) {
+        if (c.kind == CandidateKind::Damaged)
+            continue;
+        const QString line = copy.at(c.row);
+        if (c.kind == CandidateKind::Lost ? !choice.unticked.contains(line) : choice.ticked.contains(line))
+            rows.append(c.row);
+    }
+    return rows;
+}
+
+ListChange mergeChange(const ListLines& list, const ListLines& copy, const QList<qsizetype>& rows)
 {
     const QList<qsizetype> matched = matchRows(list, copy);
     ListChange change;
     qsizetype anchor = -1;
+    auto next = rows.begin();
     for (qsizetype row = 0; row < copy.size(); ++row) {
-        if (matched[row] >= 0)
-            anchor = matched[row];
-        else if (!copy.bytesAt(row).isEmpty())
+        if (next != rows.end() && *next == row) {
             change.insertedLines.append({anchor, copy.at(row)});
+            ++next;
+        } else if (matched[row] >= 0) {
+            anchor = matched[row];
+        }
     }
     // Lines after one anchor keep the copy's order.
     std::stable_sort(change.insertedLines.begin(), change.insertedLines.end(),

@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -36,10 +37,57 @@ bool isKeptBackupName(QStringView backupName, QStringView fileName);
 /// readings and never missing.
 QList<qsizetype> missingRows(const ListLines& list, const ListLines& copy);
 
-/// The change that adds the copy's missing lines to the list: each after the
+/// A line a reading may take: longer ones are no reading, whatever they end in.
+inline constexpr qsizetype MaxReadingLength = 1024;
+
+/// True when the line is a reading the list window can reopen: its CardCode
+/// parses (parseCardCode), it is no longer than MaxReadingLength and holds
+/// no control character. A fragment of a half-written file or binary is not.
+bool isReadingLine(QStringView line);
+
+/// True when two readings are versions of one: the same date, deck and cards.
+bool sameReading(QStringView a, QStringView b);
+
+/// What a line of a copy the list lacks is to the reader.
+enum class CandidateKind {
+    Lost,         // a reading the list lacks: merged unless the reader unticks it
+    OlderVersion, // another text of a reading the list holds (an edit's old text): "oudere versie"
+    Deleted,      // a line deleted on purpose, from another computer's copy: "eerder verwijderd"
+    Damaged,      // no reading (a fragment, binary, an over-long line): never merged
+};
+
+/// Whose file the copy is: this computer's (the backup, one kept aside) or a
+/// sync tool's copy of another computer's list.
+enum class CopySource { Own, Conflict };
+
+struct CopyCandidate {
+    qsizetype row; // of the copy
+    CandidateKind kind;
+};
+
+/// The copy's lines the list lacks, in order, each text once: a line the list
+/// holds (compared as text, whatever the two encodings) is none, nor is an
+/// empty line. `deleted` are the lines deleted on purpose: from an own file
+/// they are left out, from a conflict copy they are Deleted.
+QList<CopyCandidate> copyCandidates(const ListLines& list, const ListLines& copy, const QSet<QString>& deleted,
+                                    CopySource source);
+
+/// True when the copy holds a reading the list lacks that was not deleted on purpose.
+bool holdsLostReadings(const ListLines& list, const ListLines& copy, const QSet<QString>& deleted);
+
+/// What the reader chose apart from the defaults (every lost reading, nothing else).
+struct MergeChoice {
+    QSet<QString> ticked;   // older versions and deleted lines to take as well
+    QSet<QString> unticked; // lost readings to leave out
+};
+
+/// The rows of the copy a merge takes: by default the lost readings, with the reader's choice.
+QList<qsizetype> chosenRows(const ListLines& copy, const QList<CopyCandidate>& candidates, const MergeChoice& choice);
+
+/// The change that adds those rows of the copy to the list: each after the
 /// list's row that holds the nearest line before it that both files share,
 /// at the top when none does, so the order of both files is kept.
-ListChange mergeChange(const ListLines& list, const ListLines& copy);
+ListChange mergeChange(const ListLines& list, const ListLines& copy, const QList<qsizetype>& rows);
 
 /// What a write would make of a list: whether it crosses MaxListBytes or
 /// MaxListLines where the list did not already stand beyond them. A list

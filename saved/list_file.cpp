@@ -333,19 +333,27 @@ bool isTemporaryOf(const QString& path, QStringView fileName)
                        [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
 }
 
-void removeStaleTemporaries(const QString& path, std::chrono::seconds age)
+QStringList staleTemporaries(const QString& path, std::chrono::seconds age)
 {
     const QFileInfo file(path);
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-age.count());
     const QString glob = QLatin1Char('.') + file.fileName() + TemporaryMark + QStringLiteral("??????");
+    QStringList found;
     QDirIterator it(file.absolutePath(), {glob}, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         it.next();
         const QFileInfo candidate = it.fileInfo();
         if (isTemporaryOf(path, candidate.fileName()) && !candidate.isSymLink() && candidate.isFile()
             && candidate.lastModified().toUTC() < before)
-            ::unlink(encodedPath(candidate.absoluteFilePath()).constData());
+            found.append(candidate.absoluteFilePath());
     }
+    return found;
+}
+
+void removeStaleTemporaries(const QString& path, std::chrono::seconds age)
+{
+    for (const QString& stale : staleTemporaries(path, age))
+        ::unlink(encodedPath(stale).constData());
 }
 
 } // namespace saved

@@ -123,5 +123,7 @@ bool isTemporaryOf(const QString& path, QStringView fileName);
 /// name are never touched. Call it while no other copy can be writing
 /// (under the list lock).
 void removeStaleTemporaries(const QString& path, std::chrono::seconds age);
+/// The temporaries removeStaleTemporaries would remove, found without a change.
+QStringList staleTemporaries(const QString& path, std::chrono::seconds age);
 
 } // namespace saved

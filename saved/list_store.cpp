@@ -18,6 +18,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace saved {
 
@@ -135,6 +136,61 @@ QList<qsizetype> allRows(const ListLines& lines)
     return rows;
 }
 
+const QByteArray Utf8Mark("\xEF\xBB\xBF");
+
+QString deletedRecordPath(const QString& listPath)
+{
+    return QFileInfo(resolvedPath(listPath)).dir().filePath(DeletedRecordFile.toString());
+}
+
+// The rows of the copy that are lost readings against the list.
+QList<qsizetype> lostRows(const ListLines& list, const ListLines& copy, const QSet<QString>& deleted)
+{
+    QList<qsizetype> rows;
+    for (const CopyCandidate& c : copyCandidates(list, copy, deleted, CopySource::Own)) {
+        if (c.kind == CandidateKind::Lost)
+            rows.append(c.row);
+    }
+    return rows;
+}
+
+// Why a copy could not be read, in the words of "kan niet gelezen worden: ...".
+QString unreadableReason(const QString& path, const FileError& error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {};
+    struct stat info {};
+    const bool linked = ::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode);
+    if (::stat(name.constData(), &info) != 0) {
+        const int cause = errno;
+        if (linked && cause == ENOENT)
+            return QStringLiteral("een koppeling naar een bestand dat er niet is");
+        if (cause == EACCES)
+            return QStringLiteral("geen toegang");
+        return QStringLiteral("leesfout (%1)").arg(qt_error_string(cause));
+    }
+    if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))
+        return QStringLiteral("geen gewoon bestand, maar een FIFO of socket");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return QStringLiteral("geen gewoon bestand, maar een apparaat");
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("geen gewoon bestand");
+    if (info.st_size > MaxReadBytes)
+        return QStringLiteral("te groot (meer dan %1 MB)").arg(MaxReadBytes / (1024 * 1024));
+    if (::access(name.constData(), R_OK) != 0 && errno == EACCES)
+        return QStringLiteral("geen toegang");
+    return QStringLiteral("leesfout (%1)").arg(error.text);
+}
+
+// A backup, or a backup kept aside: this computer's own files.
+bool isOwnFile(const ListFiles& files, const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfo backup(files.backupPath);
+    return file.absoluteFilePath() == backup.absoluteFilePath()
+           || (file.absolutePath() == backup.absolutePath() && isKeptBackupName(backup.fileName(), file.fileName()));
+}
+
 } // namespace
 
 ListStore::ListStore(ListFiles files)
@@ -188,6 +244,7 @@ std::optional<FileError> ListStore::writeBackup(QByteArrayView bytes, const List
     const std::optional<unsigned> permissions = permissionBits(m_files.listPath);
     if (auto error = replaceFile(m_files.backupPath, bytes, LinkMode::Replace, permissions))
         return error;
+    const std::lock_guard own(m_ownMutex);
     m_ownBackup = ListStamp::of(true, bytes);
     m_ownBackupIdentity = fileIdentity(m_files.backupPath);
     return std::nullopt;
@@ -205,9 +262,10 @@ std::optional<FileError> ListStore::keepForeignBackup(QByteArrayView replacement
     // A backup left by an earlier run, another copy or a sync tool may hold the
     // last copy of a reading: it is kept under a name of its own and offered.
     const ListLines oldLines = ListLines::fromFileBytes(*old);
-    QList<qsizetype> lost = missingRows(ListLines::fromFileBytes(replacement.toByteArray()), oldLines);
+    const QSet<QString> deleted = deletedLines();
+    QList<qsizetype> lost = lostRows(ListLines::fromFileBytes(replacement.toByteArray()), oldLines, deleted);
     if (listAfter && !lost.isEmpty()) {
-        const QList<qsizetype> notInList = missingRows(*listAfter, oldLines);
+        const QList<qsizetype> notInList = lostRows(*listAfter, oldLines, deleted);
         lost.removeIf([&](qsizetype row) { return !std::binary_search(notInList.begin(), notInList.end(), row); });
     }
     if (lost.isEmpty())
@@ -215,13 +273,56 @@ std::optional<FileError> ListStore::keepForeignBackup(QByteArrayView replacement
     return renameAside(m_files.backupPath, KeptBackupSuffix);
 }
 
+QSet<QString> ListStore::deletedLines() const
+{
+    return deletedLinesOf(m_files.listPath);
+}
+
+QSet<QString> deletedLinesOf(const QString& listPath)
+{
+    const QString record = deletedRecordPath(listPath);
+    const QFileInfo info(record);
+    QSet<QString> lines;
+    const auto add = [&](const QString& path) {
+        const Result<QByteArray> read = readListBytes(path);
+        if (!read.ok())
+            return; // an unreadable record only makes the program offer more
+        const ListLines recorded = ListLines::fromFileBytes(*read);
+        for (qsizetype row = 0; row < recorded.size(); ++row)
+            lines.insert(recorded.at(row));
+    };
+    add(record);
+    // Two computers that deleted between two syncs leave a conflict copy of the record too.
+    for (const QString& name : info.dir().entryList(QDir::Files | QDir::Hidden)) {
+        if (isConflictCopyName(DeletedRecordFile, name))
+            add(info.dir().filePath(name));
+    }
+    return lines;
+}
+
+std::optional<FileError> ListStore::recordDeleted(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return std::nullopt;
+    const QString record = deletedRecordPath(m_files.listPath);
+    const Result<QByteArray> old = readListBytes(record);
+    QStringList all = old.ok() ? ListLines::fromFileBytes(*old).toStringList() : QStringList();
+    all += lines;
+    if (all.size() > MaxDeletedLines)
+        all.remove(0, all.size() - MaxDeletedLines);
+    // UTF-8, so a line of either encoding keeps every character.
+    const QByteArray bytes = ListLines::fromFileBytes(Utf8Mark).written(ListChange{{}, -1, {}, all}).bytes;
+    return replaceFile(record, bytes, LinkMode::Replace, permissionBits(m_files.listPath));
+}
+
 std::optional<FileError> ListStore::ignoreCopy(const QString& copyPath)
 {
     QLockFile lock(lockPath(m_files.listPath));
     if (auto error = lockList(lock, m_files.listPath))
         return error;
-    if (!QFileInfo::exists(copyPath))
-        return std::nullopt; // merged or set aside by another copy meanwhile
+    struct stat info {};
+    if (::lstat(QFile::encodeName(copyPath).constData(), &info) != 0)
+        return std::nullopt; // merged or set aside by another copy meanwhile; a link to nothing is still there
     return renameAside(copyPath, IgnoredSuffix);
 }
 
@@ -260,6 +361,14 @@ void ListStore::backUpAndWrite(const Result<QByteArray>& fresh, const ListLines&
         return;
     }
     if (auto error = writeBackup(backupBytes(*fresh, before))) {
+        out.setError(*error);
+        return;
+    }
+    // Before the list: a kill between the two leaves a line recorded that the list still holds, which is harmless.
+    QStringList gone;
+    for (qsizetype row : change.removedRows)
+        gone.append(before.at(row));
+    if (auto error = recordDeleted(gone)) {
         out.setError(*error);
         return;
     }
@@ -317,6 +426,13 @@ ListOutcome ListStore::replaceRow(const ListStamp& shown, qsizetype row, const Q
             out.setError(*error);
             return;
         }
+        // The old text of an edited line is deleted on purpose too.
+        if (before.at(row) != line) {
+            if (auto error = recordDeleted({before.at(row)})) {
+                out.setError(*error);
+                return;
+            }
+        }
         writeChangedList(before, change, after, out);
     });
 }
@@ -348,16 +464,56 @@ QString OfferedCopy::fileName() const
     return QFileInfo(path).fileName();
 }
 
-QList<OfferedCopy> ListStore::copiesToOffer() const
+QStringList OfferedCopy::missing() const
+{
+    QStringList out;
+    for (const CopyLine& l : lines) {
+        if (l.kind == CandidateKind::Lost)
+            out.append(l.line);
+    }
+    return out;
+}
+
+CopiesSearch ListStore::copiesSearch() const
+{
+    const std::lock_guard own(m_ownMutex);
+    return CopiesSearch{m_files, m_ownBackup, m_ownBackupIdentity};
+}
+
+namespace {
+
+// What a copy holds against the list, its candidates counted and the first ones kept.
+OfferedCopy offeredCopy(const QString& path, const ListLines& list, const ListLines& copy, const QSet<QString>& deleted,
+                        CopySource source)
+{
+    OfferedCopy offered;
+    offered.path = path;
+    for (const CopyCandidate& c : copyCandidates(list, copy, deleted, source)) {
+        switch (c.kind) {
+        case CandidateKind::Lost: ++offered.lost; break;
+        case CandidateKind::OlderVersion: ++offered.older; break;
+        case CandidateKind::Deleted: ++offered.deleted; break;
+        case CandidateKind::Damaged: ++offered.damaged; continue;
+        }
+        if (offered.lines.size() < OfferedCopy::MaxShownLines)
+            offered.lines.append({copy.at(c.row), c.kind});
+    }
+    return offered;
+}
+
+} // namespace
+
+QList<OfferedCopy> CopiesSearch::find(SetAside setAside) const
 {
     // The sync tool put its copies beside the file it synced, which a link may lead to.
-    const QFileInfo real(resolvedPath(m_files.listPath));
-    const QFileInfo backupInfo(m_files.backupPath);
+    const QFileInfo real(resolvedPath(files.listPath));
+    const QFileInfo backupInfo(files.backupPath);
     const QDir folder(real.absolutePath());
     const QDir backupFolder = backupInfo.absoluteDir();
     QStringList candidates;
     const auto look = [&](const QDir& in, bool copies, bool keptBackups) {
-        for (const QString& name : in.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        // System: a link to nothing, a FIFO or a device under a copy's name is named too.
+        for (const QString& name : in.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
             if ((copies && isConflictCopyName(real.fileName(), name))
                 || (keptBackups && isKeptBackupName(backupInfo.fileName(), name)))
                 candidates.append(in.filePath(name));
@@ -368,33 +524,58 @@ QList<OfferedCopy> ListStore::copiesToOffer() const
     if (!oneFolder)
         look(backupFolder, false, true);
     // This copy's own backup, untouched since, holds nothing to offer.
-    const std::optional<FileIdentity> backupIdentity = fileIdentity(m_files.backupPath);
-    if (backupIdentity && backupIdentity != m_ownBackupIdentity)
-        candidates.append(m_files.backupPath);
+    const std::optional<FileIdentity> backupIdentity = fileIdentity(files.backupPath);
+    if (backupIdentity && backupIdentity != ownBackupIdentity)
+        candidates.append(files.backupPath);
     QList<OfferedCopy> out;
     if (candidates.isEmpty())
         return out; // the usual case: the list need not be read
-    const Result<QByteArray> list = readListBytes(m_files.listPath);
+    const Result<QByteArray> list = readListBytes(files.listPath);
     if (list.error())
         return out;
     const ListLines lines = ListLines::fromFileBytes(*list);
+    const QSet<QString> deleted = deletedLinesOf(files.listPath);
+    QStringList inFull;
     for (const QString& path : candidates) {
         const Result<QByteArray> copy = readListBytes(path);
-        if (!copy.found() || copy.error())
+        if (copy.error()) {
+            OfferedCopy unreadable;
+            unreadable.path = path;
+            unreadable.unreadable = unreadableReason(path, *copy.error());
+            out.append(unreadable);
             continue;
-        if (path == m_files.backupPath && m_ownBackup && ListStamp::of(true, *copy) == *m_ownBackup)
+        }
+        if (!copy.found())
             continue;
-        const ListLines copyLines = ListLines::fromFileBytes(*copy);
-        OfferedCopy offered{path, {}};
-        for (qsizetype row : missingRows(lines, copyLines))
-            offered.missing.append(copyLines.at(row));
-        if (!offered.missing.isEmpty())
-            out.append(offered);
+        if (path == files.backupPath && ownBackup && ListStamp::of(true, *copy) == *ownBackup)
+            continue;
+        const CopySource source = isOwnFile(files, path) ? CopySource::Own : CopySource::Conflict;
+        OfferedCopy offered = offeredCopy(path, lines, ListLines::fromFileBytes(*copy), deleted, source);
+        if (offered.choices() > 0 || offered.damaged > 0)
+            out.append(std::move(offered));
+        else if (path != files.backupPath)
+            inFull.append(path);
+    }
+    if (setAside == SetAside::Merged && !inFull.isEmpty()) {
+        QLockFile lock(lockPath(files.listPath));
+        if (!lockList(lock, files.listPath)) {
+            // Looked at again under the lock: the list or the copy may have changed since.
+            const Result<QByteArray> fresh = readListBytes(files.listPath);
+            const ListLines freshLines = fresh.ok() ? ListLines::fromFileBytes(*fresh) : ListLines();
+            for (const QString& path : inFull) {
+                const Result<QByteArray> copy = readListBytes(path);
+                if (fresh.ok() && copy.ok() && copy.found()
+                    && copyCandidates(freshLines, ListLines::fromFileBytes(*copy), deleted,
+                                      isOwnFile(files, path) ? CopySource::Own : CopySource::Conflict)
+                           .isEmpty())
+                    renameAside(path, ListStore::MergedSuffix);
+            }
+        }
     }
     return out;
 }
 
-ListOutcome ListStore::mergeCopy(const QString& copyPath)
+ListOutcome ListStore::mergeCopy(const QString& copyPath, const MergeChoice& choice)
 {
     return guarded(nullptr, [&](const Result<QByteArray>& fresh, ListOutcome& out) {
         setRead(out, fresh);
@@ -411,8 +592,10 @@ ListOutcome ListStore::mergeCopy(const QString& copyPath)
         const ListLines copyLines = ListLines::fromFileBytes(*copy);
         // An empty list takes the copy's encoding, so a UTF-8 copy keeps every character.
         if (before.isEmpty() && copyLines.encoding() == ListEncoding::Utf8)
-            before = ListLines::fromFileBytes(QByteArray("\xEF\xBB\xBF"));
-        const ListChange change = mergeChange(before, copyLines);
+            before = ListLines::fromFileBytes(Utf8Mark);
+        const CopySource source = isOwnFile(m_files, copyPath) ? CopySource::Own : CopySource::Conflict;
+        const QList<CopyCandidate> candidates = copyCandidates(before, copyLines, deletedLines(), source);
+        const ListChange change = mergeChange(before, copyLines, chosenRows(copyLines, candidates, choice));
         const bool isBackup = QFileInfo(copyPath).absoluteFilePath() == QFileInfo(m_files.backupPath).absoluteFilePath();
         if (!change.insertedLines.isEmpty() && !isBackup) {
             backUpAndWrite(fresh, before, out, change);
@@ -440,7 +623,12 @@ ListOutcome ListStore::mergeCopy(const QString& copyPath)
 
 std::optional<FileError> ListStore::removeOwnBackup()
 {
-    if (!m_ownBackup)
+    std::optional<ListStamp> own;
+    {
+        const std::lock_guard guard(m_ownMutex);
+        own = m_ownBackup;
+    }
+    if (!own)
         return std::nullopt;
     QLockFile lock(lockPath(m_files.listPath));
     if (auto error = lockList(lock, m_files.listPath))
@@ -449,19 +637,29 @@ std::optional<FileError> ListStore::removeOwnBackup()
     if (::lstat(QFile::encodeName(m_files.backupPath).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt; // gone, or replaced by something this copy did not write
     const Result<QByteArray> backup = readListBytes(m_files.backupPath);
-    if (backup.error() || ListStamp::of(backup.found(), *backup) != *m_ownBackup)
+    if (backup.error() || ListStamp::of(backup.found(), *backup) != *own)
         return std::nullopt;
-    // A reading the list lost since (an editor saved an older list over it) lives only here now.
+    // A reading the list lost since (an editor saved an older list over it) lives only here now;
+    // a line deleted or edited on purpose does not keep it.
     const Result<QByteArray> list = readListBytes(m_files.listPath);
     if (list.error()
-        || !missingRows(ListLines::fromFileBytes(*list), ListLines::fromFileBytes(*backup)).isEmpty())
+        || holdsLostReadings(ListLines::fromFileBytes(*list), ListLines::fromFileBytes(*backup), deletedLines()))
         return std::nullopt;
-    m_ownBackup.reset();
+    {
+        const std::lock_guard guard(m_ownMutex);
+        m_ownBackup.reset();
+    }
     return removeListFile(m_files.backupPath);
 }
 
 void ListStore::removeStaleTemporaries()
 {
+    // Looked for first without the lock: taking it syncs the lock file, which a slow disk makes wait.
+    const auto age = std::chrono::seconds(60);
+    if (staleTemporaries(resolvedPath(m_files.listPath), age).isEmpty()
+        && staleTemporaries(m_files.backupPath, age).isEmpty()
+        && staleTemporaries(deletedRecordPath(m_files.listPath), age).isEmpty())
+        return;
     // Skipped while another copy holds the lock: that copy sweeps as it saves.
     QLockFile lock(lockPath(m_files.listPath));
     if (lock.tryLock(0))
@@ -473,6 +671,7 @@ void ListStore::sweepTemporaries() const
     // A minute: a copy of the program that takes no lock may still be writing a younger one.
     saved::removeStaleTemporaries(resolvedPath(m_files.listPath), std::chrono::seconds(60));
     saved::removeStaleTemporaries(m_files.backupPath, std::chrono::seconds(60));
+    saved::removeStaleTemporaries(deletedRecordPath(m_files.listPath), std::chrono::seconds(60));
 }
 
 } // namespace saved

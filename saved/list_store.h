@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "saved/list_copies.h"
 #include "saved/list_file.h"
 #include "saved/list_lines.h"
 
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 // Every change of the list files, each one guarded step: take the lock that
@@ -62,12 +64,51 @@ struct ListState {
 /// step with the state as it then was.
 using ListOutcome = Result<ListState>;
 
+/// The record of lines deleted or edited on purpose, beside the list (where a
+/// link to the list leads), so a sync tool carries it to the other computers.
+/// It holds the last MaxDeletedLines such lines, UTF-8, one a line.
+inline constexpr QStringView DeletedRecordFile = u"VelomiraLijst.verwijderd";
+inline constexpr qsizetype MaxDeletedLines = 10000;
+
+/// The lines deleted on purpose beside this list: the record and its conflict copies.
+QSet<QString> deletedLinesOf(const QString& listPath);
+
+/// A line of a copy that the reader may merge, as the list window shows it.
+struct CopyLine {
+    QString line;
+    CandidateKind kind; // Lost, OlderVersion or Deleted
+};
+
 /// A file beside the list that holds readings the list lacks: a sync tool's
-/// conflict copy, or a backup no step of this run wrote.
+/// conflict copy, or a backup no step of this run wrote; or one that cannot
+/// be read, and so may.
 struct OfferedCopy {
     QString path;
-    QStringList missing; // its lines that are not in the list, as they are
+    /// The first MaxShownLines of its lines that may be merged, in order.
+    QList<CopyLine> lines;
+    qsizetype lost = 0;    // lost readings, all of them
+    qsizetype older = 0;   // old versions of readings the list holds
+    qsizetype deleted = 0; // lines deleted on purpose (only in a conflict copy)
+    qsizetype damaged = 0; // lines that are no reading, never merged
+    /// Why it cannot be read ("geen toegang"); empty when it was read.
+    QString unreadable;
+    static constexpr qsizetype MaxShownLines = 100;
     QString fileName() const;
+    /// The lost readings among the lines shown.
+    QStringList missing() const;
+    qsizetype choices() const { return lost + older + deleted; }
+};
+
+/// What looking for copies needs of a store: taken on the window's thread,
+/// run on any, as a folder on a slow disk may keep it waiting.
+struct CopiesSearch {
+    ListFiles files;
+    std::optional<ListStamp> ownBackup;
+    std::optional<FileIdentity> ownBackupIdentity;
+    /// At the start, a copy whose lines the list holds in full (a merge cut
+    /// short) is set aside as a merge would have: renamed with MergedSuffix.
+    enum class SetAside { No, Merged };
+    QList<OfferedCopy> find(SetAside setAside = SetAside::No) const;
 };
 
 /// The list files of one folder, and what this copy of the program last
@@ -106,15 +147,17 @@ public:
 
     /// The conflict copies beside the list and a backup this copy did not
     /// write, each with the lines the list lacks; copies that hold nothing
-    /// new are left out. Files that cannot be read are left out too.
-    QList<OfferedCopy> copiesToOffer() const;
-    /// "Samenvoegen": the copy's missing lines go into the list, each after
-    /// the nearest line before it that both share. The backup gets the list
-    /// first, so "Herstel" undoes it; then the copy is renamed with
-    /// MergedSuffix, never deleted. A backup offered as a copy is not
-    /// renamed: it gets the list as it was, once the list holds its lines.
-    /// Not found: the copy is gone, and nothing was written.
-    ListOutcome mergeCopy(const QString& copyPath);
+    /// new are left out, copies that cannot be read are named with the reason.
+    QList<OfferedCopy> copiesToOffer() const { return copiesSearch().find(); }
+    CopiesSearch copiesSearch() const;
+    /// "Samenvoegen": the copy's lost readings, with the reader's choice, go
+    /// into the list, each after the nearest line before it that both share;
+    /// a line the list holds never. The backup gets the list first, so
+    /// "Herstel" undoes it; then the copy is renamed with MergedSuffix, never
+    /// deleted. A backup offered as a copy is not renamed: it gets the list
+    /// as it was, once the list holds its lines. Not found: the copy is gone,
+    /// and nothing was written.
+    ListOutcome mergeCopy(const QString& copyPath, const MergeChoice& choice = {});
     static constexpr QStringView MergedSuffix = u".samengevoegd";
     /// "Negeren": the copy is renamed with IgnoredSuffix and offered no more;
     /// its readings stay in it. The list and the backup are not touched.
@@ -125,7 +168,10 @@ public:
     /// another copy's backup, or the last copy of a reading, stays.
     std::optional<FileError> removeOwnBackup();
     /// Removes what killed writes left beside the files, older than a minute.
+    /// Takes the lock only when it finds one: the lock file is synced to disk.
     void removeStaleTemporaries();
+    /// The lines deleted on purpose, from the record and its conflict copies.
+    QSet<QString> deletedLines() const;
 
     /// Called in every guarded step between the fresh read and the first
     /// write: lets a test hold a step at its most delicate moment.
@@ -148,8 +194,11 @@ private:
     /// The list file gets `after`, which is `before` with the change; `out` what it now holds.
     void writeChangedList(const ListLines& before, const ListChange& change, const EncodedText& after, ListOutcome& out);
     void sweepTemporaries() const;
+    /// Adds lines to the record of deleted lines, keeping the newest MaxDeletedLines.
+    std::optional<FileError> recordDeleted(const QStringList& lines);
 
     ListFiles m_files;
+    mutable std::mutex m_ownMutex; // the two below are read by a search on another thread
     std::optional<ListStamp> m_ownBackup;
     std::optional<FileIdentity> m_ownBackupIdentity;
     std::function<void()> m_stepHook;

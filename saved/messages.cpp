@@ -59,15 +59,71 @@ QString readingsCount(qsizetype count)
     return count == 1 ? QStringLiteral("1 legging") : QStringLiteral("%1 leggingen").arg(count);
 }
 
-QString copiesOfferMessage(const QList<std::pair<QString, qsizetype>>& filesAndCounts)
+namespace {
+
+// The end of a panel's caption: the other files waiting, and the colon.
+QString moreFilesText(qsizetype moreFiles)
+{
+    if (moreFiles <= 0)
+        return QStringLiteral(":");
+    return QStringLiteral(" (en nog %1 %2):")
+        .arg(moreFiles)
+        .arg(moreFiles == 1 ? QStringLiteral("bestand") : QStringLiteral("bestanden"));
+}
+
+} // namespace
+
+QString copiesOfferMessage(const QList<std::pair<QString, qsizetype>>& filesAndCounts, const QStringList& unreadable)
 {
     QString text = QStringLiteral("Er staan leggingen naast VelomiraLijst.txt die niet in de lijst staan, "
                                   "bijvoorbeeld omdat een synchronisatieprogramma ze apart heeft gezet:\n");
     for (const auto& [fileName, count] : filesAndCounts)
         text += QStringLiteral("\n%1 in %2").arg(readingsCount(count), fileName);
+    for (const QString& file : unreadable)
+        text += QLatin1Char('\n') + file;
     return text
            + QStringLiteral("\n\nNu samenvoegen? Het bestand blijft bewaard. U kunt ook later samenvoegen, of de "
                             "leggingen negeren, in het lijstvenster (\"Open Lijst\").");
+}
+
+QString unreadableCopiesMessage(const QStringList& unreadable)
+{
+    return QStringLiteral("Naast VelomiraLijst.txt staan bestanden die het programma niet kan lezen; er kunnen "
+                          "leggingen in staan:\n\n")
+           + unreadable.join(QLatin1Char('\n'))
+           + QStringLiteral("\n\nEr is niets gewijzigd. Het lijstvenster (\"Open Lijst\") toont ze ook.");
+}
+
+QString unreadableCopyText(const QString& fileName, const QString& reason)
+{
+    return QStringLiteral("%1 kan niet gelezen worden: %2").arg(fileName, reason);
+}
+
+QString copyPanelOthersCaption(const QString& fileName, qsizetype moreFiles)
+{
+    return QStringLiteral("In %1 staan andere regels dan in de lijst").arg(fileName) + moreFilesText(moreFiles);
+}
+
+QString damagedLinesText(qsizetype count, const QString& fileName)
+{
+    return QStringLiteral("%1 %2 in %3, niet samengevoegd")
+        .arg(count)
+        .arg(count == 1 ? QStringLiteral("beschadigde regel") : QStringLiteral("beschadigde regels"), fileName);
+}
+
+QString moreLinesText(qsizetype count)
+{
+    return QStringLiteral("en nog %1 %2").arg(count).arg(count == 1 ? QStringLiteral("regel") : QStringLiteral("regels"));
+}
+
+QString olderVersionMark()
+{
+    return QStringLiteral("oudere versie");
+}
+
+QString deletedLineMark()
+{
+    return QStringLiteral("eerder verwijderd");
 }
 
 QString copyPanelCaption(const QString& fileName, qsizetype count, qsizetype moreFiles)
@@ -75,11 +131,7 @@ QString copyPanelCaption(const QString& fileName, qsizetype count, qsizetype mor
     QString text = QStringLiteral("%1 in %2 %3 niet in de lijst")
                        .arg(readingsCount(count), fileName,
                             count == 1 ? QStringLiteral("staat") : QStringLiteral("staan"));
-    if (moreFiles > 0)
-        text += QStringLiteral(" (en nog %1 %2)")
-                    .arg(moreFiles)
-                    .arg(moreFiles == 1 ? QStringLiteral("bestand") : QStringLiteral("bestanden"));
-    return text + QLatin1Char(':');
+    return text + moreFilesText(moreFiles);
 }
 
 } // namespace saved

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <utility>
@@ -36,10 +37,25 @@ QString unstorableMessage(const QString& characters);
 /// "1 legging" or "3 leggingen".
 QString readingsCount(qsizetype count);
 
-/// The question at start: which files hold readings the list lacks, and whether to merge them now.
-QString copiesOfferMessage(const QList<std::pair<QString, qsizetype>>& filesAndCounts);
+/// The question at start: which files hold readings the list lacks, and whether to merge them now;
+/// unreadable names the files that cannot be read (unreadableCopyText).
+QString copiesOfferMessage(const QList<std::pair<QString, qsizetype>>& filesAndCounts,
+                           const QStringList& unreadable = {});
+/// At the start, when the only files beside the list are files that cannot be read.
+QString unreadableCopiesMessage(const QStringList& unreadable);
+/// "VelomiraLijst.bak kan niet gelezen worden: geen toegang"
+QString unreadableCopyText(const QString& fileName, const QString& reason);
 
 /// Above the missing lines in the list window.
 QString copyPanelCaption(const QString& fileName, qsizetype count, qsizetype moreFiles);
+/// The same when the file holds no lost reading, only old versions or deleted lines.
+QString copyPanelOthersCaption(const QString& fileName, qsizetype moreFiles);
+/// "1 beschadigde regel in VelomiraLijst.bak, niet samengevoegd"
+QString damagedLinesText(qsizetype count, const QString& fileName);
+/// Below the lines shown, for those not shown: "en nog 12 regels"
+QString moreLinesText(qsizetype count);
+/// The mark before a line that is not merged unless ticked.
+QString olderVersionMark();
+QString deletedLineMark();
 
 } // namespace saved

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any stage, or cut short by a full disk, leaves the list
 // exactly as it was or exactly as it should become, never anything between.
+#include "saved/list_store.h"
 #include "tests/file_bytes.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -57,7 +59,7 @@ pid_t startHelper(const QString& folder, rlim_t fileLimit = 0, const int* errorP
 // A save that stops at every stage it announces until it is told to go on.
 class StagedSave {
 public:
-    explicit StagedSave(const QString& folder)
+    explicit StagedSave(const QString& folder, std::vector<std::string> args = {NewLine.toStdString(), "stages"})
     {
         int toHelper[2];
         int fromHelper[2];
@@ -70,7 +72,11 @@ public:
             dup2(fromHelper[1], STDOUT_FILENO);
             for (int fd : {toHelper[0], toHelper[1], fromHelper[0], fromHelper[1]})
                 close(fd);
-            execl(Helper, Helper, dir.c_str(), NewLine.constData(), "stages", static_cast<char*>(nullptr));
+            std::vector<char*> argv{const_cast<char*>(Helper), const_cast<char*>(dir.c_str())};
+            for (std::string& arg : args)
+                argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            execv(Helper, argv.data());
             _exit(127);
         }
         close(toHelper[0]);
@@ -190,6 +196,109 @@ TEST(CrashSafety, AKillAtAnyStageOfASaveLeavesTheOldOrTheNewList)
         listBefore = readAll(list);
         backupBefore = readAll(backup);
     }
+}
+
+// A merge of chosen lines killed at any stage leaves the old list or the
+// merged one; the copy goes aside only after; the next start offers exactly
+// what the list still lacks, and a copy the list then holds in full is set aside.
+TEST(CrashSafety, AKillAtAnyStageOfAPerLineMergeLeavesTheOldOrTheMergedList)
+{
+    const QByteArray A = "01.jan.24 (een) [0] 01 02 03";
+    const QByteArray AOld = "01.jan.24 (een, oud) [0] 01 02 03";
+    const QByteArray B = "02.jan.24 (twee) [1] 04 05 06";
+    const QByteArray C = "03.jan.24 (drie) [0] 07 08 09";
+    const QByteArray D = "04.jan.24 (vier) [2] 10 11 12";
+    const auto crlf = [](std::initializer_list<QByteArray> lines) {
+        QByteArray out;
+        for (const QByteArray& line : lines)
+            out += line + "\r\n";
+        return out;
+    };
+    const QByteArray listBefore = crlf({A, C});
+    const QByteArray listMerged = crlf({A, B, C});
+    const QByteArray copyBytes = crlf({A, B, AOld, "13.jan.2", C, D});
+    const std::string copyName = "VelomiraLijst.sync-conflict-20261216-142233-ABCDEFG.txt";
+    struct Stage { const char* name; bool listNew; };
+    const Stage stages[] = {
+        {"read", false},
+        {"opened VelomiraLijst.bak", false},
+        {"synced VelomiraLijst.bak", false},
+        {"renamed VelomiraLijst.bak", false},
+        {"done VelomiraLijst.bak", false},
+        {"opened VelomiraLijst.txt", false},
+        {"synced VelomiraLijst.txt", false},
+        {"renamed VelomiraLijst.txt", true},
+        {"done VelomiraLijst.txt", true},
+    };
+    const std::size_t count = std::size(stages);
+    for (std::size_t killAt = 0; killAt <= count; ++killAt) {
+        const std::string round = killAt < count ? stages[killAt].name : "no kill";
+        QTemporaryDir tmp;
+        ASSERT_TRUE(tmp.isValid());
+        const QDir dir(tmp.path());
+        const QString list = dir.filePath(QStringLiteral("VelomiraLijst.txt"));
+        const QString copy = dir.filePath(QString::fromStdString(copyName));
+        writeAll(list, listBefore);
+        writeAll(copy, copyBytes);
+        StagedSave merge(tmp.path(), {"merge", copyName, D.toStdString(), "stages"});
+        ASSERT_TRUE(merge.started());
+        for (std::size_t at = 0; at < killAt; ++at) {
+            ASSERT_EQ(merge.next(), stages[at].name) << round;
+            merge.goOn();
+        }
+        bool listNew = true;
+        if (killAt < count) {
+            ASSERT_EQ(merge.next(), stages[killAt].name) << round;
+            ASSERT_TRUE(WIFSIGNALED(merge.kill())) << round;
+            listNew = stages[killAt].listNew;
+            EXPECT_EQ(readAll(copy), copyBytes) << round; // set aside only after the list
+        } else {
+            EXPECT_EQ(merge.next(), "") << "a stage nobody expected";
+            const int status = merge.wait();
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            EXPECT_FALSE(QFile::exists(copy));
+            EXPECT_EQ(readAll(copy + QStringLiteral(".samengevoegd")), copyBytes);
+        }
+        EXPECT_EQ(readAll(list), listNew ? listMerged : listBefore) << round;
+        // Only the two files, the copy under its name or set aside, and what a killed step leaves for the
+        // next one (its lock, a temporary the sweep removes): nothing that could be taken for a list.
+        QStringList left = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        left.removeIf([&](const QString& name) {
+            return name == QLatin1String("VelomiraLijst.txt") || name == QLatin1String("VelomiraLijst.bak")
+                   || name == QLatin1String("VelomiraLijst.txt.lock") || saved::isTemporaryOf(list, name)
+                   || saved::isTemporaryOf(dir.filePath(QStringLiteral("VelomiraLijst.bak")), name) || name.startsWith(QString::fromStdString(copyName));
+        });
+        ASSERT_EQ(left, QStringList()) << round;
+
+        // The next start: what is still lost is offered, the unticked line among it.
+        saved::ListStore next(saved::ListFiles::in(dir));
+        const QList<saved::OfferedCopy> offered = next.copiesSearch().find(saved::CopiesSearch::SetAside::Merged);
+        if (killAt < count) {
+            ASSERT_EQ(offered.size(), 1) << round;
+            EXPECT_EQ(offered[0].lost, listNew ? 1 : 2) << round;
+            EXPECT_EQ(offered[0].older, 1) << round;
+            EXPECT_EQ(offered[0].damaged, 1) << round;
+        } else {
+            EXPECT_TRUE(offered.isEmpty());
+        }
+    }
+
+    // A default merge killed once the list has its lines: the copy is set aside at the next start.
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    writeAll(dir.filePath(QStringLiteral("VelomiraLijst.txt")), listBefore);
+    const QString copy = dir.filePath(QString::fromStdString(copyName));
+    writeAll(copy, crlf({A, B, C}));
+    StagedSave merge(tmp.path(), {"merge", copyName, "none", "stages"});
+    for (std::string stage; (stage = merge.next()) != "done VelomiraLijst.txt";) {
+        ASSERT_FALSE(stage.empty());
+        merge.goOn();
+    }
+    ASSERT_TRUE(WIFSIGNALED(merge.kill()));
+    saved::ListStore next(saved::ListFiles::in(dir));
+    EXPECT_TRUE(next.copiesSearch().find(saved::CopiesSearch::SetAside::Merged).isEmpty());
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_EQ(readAll(copy + QStringLiteral(".samengevoegd")), crlf({A, B, C}));
 }
 
 TEST(CrashSafety, AFullDiskFailsTheSaveAndKeepsBothFiles)

@@ -11,6 +11,9 @@
 //                                      read the list and "STAGE FILE" at each stage of
 //                                      each file it writes, and after each waits for a
 //                                      line on stdin (none at its end)
+//   list_helper FOLDER merge COPY LINE stages
+//                                      "Samenvoegen" of the file COPY in FOLDER with LINE
+//                                      unticked, announced and held as a save's stages
 #include "saved/list_file.h"
 #include "saved/list_store.h"
 
@@ -52,13 +55,27 @@ void announceStage(saved::WriteStage stage, const QString& path)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || argc > 5) {
-        std::fprintf(stderr, "usage: list_helper FOLDER LINE [COUNT | hold MS | stages]\n");
+    if (argc < 3 || argc > 6) {
+        std::fprintf(stderr, "usage: list_helper FOLDER LINE [COUNT | hold MS | stages]\n"
+                             "       list_helper FOLDER merge COPY LINE stages\n");
         return 2;
     }
     // As in the program: a file size limit is a write error, not a silent death.
     std::signal(SIGXFSZ, SIG_IGN);
-    saved::ListStore store(saved::ListFiles::in(QDir(QString::fromLocal8Bit(argv[1]))));
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    saved::ListStore store(saved::ListFiles::in(folder));
+    if (argc == 6 && std::strcmp(argv[2], "merge") == 0 && std::strcmp(argv[5], "stages") == 0) {
+        store.setStepHook([] { announce("read"); });
+        saved::setWriteStageHook(announceStage);
+        saved::MergeChoice choice;
+        choice.unticked.insert(QString::fromLocal8Bit(argv[4]));
+        const saved::ListOutcome outcome = store.mergeCopy(folder.filePath(QString::fromLocal8Bit(argv[3])), choice);
+        if (outcome.error()) {
+            std::fprintf(stderr, "%s\n", qPrintable(outcome.error()->message()));
+            return 1;
+        }
+        return 0;
+    }
     const QString line = QString::fromLocal8Bit(argv[2]);
     int count = 1;
     bool numbered = false;

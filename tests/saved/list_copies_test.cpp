@@ -2,6 +2,7 @@
 #include "saved/list_copies.h"
 #include "saved/list_file.h"
 #include "saved/list_store.h"
+#include "saved/messages.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string_view>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace saved;
 
@@ -96,26 +101,64 @@ TEST(KeptBackupName, TheBackupsOwnNameWithTheMarkAndANumber)
         EXPECT_EQ(isKeptBackupName(u"VelomiraLijst.bak", QString::fromUtf8(r.name)), r.kept) << r.name;
 }
 
-TEST(MissingLines, CountedAsTextWhateverTheEncoding)
+// Each candidate line against a list: whether it is offered, as what, and
+// whether a merge with the defaults takes it.
+TEST(CopyCandidates, OnlyLostReadingsAreOfferedAsMissing)
 {
+    using K = CandidateKind;
+    const QByteArray AEdited = "01.jan.24 (een, bewerkt) [0] 01 02 03";
+    const QByteArray Fragment = "13.jan.2";
+    const QByteArray Binary("\x01\x9f\x00\x7f" "01.jan.24 (x) [0] 01 02 03", 30);
+    const QByteArray Zeros(65536, '\0');
+    const QByteArray OverLong = "01.jan.24 (" + QByteArray(MaxReadingLength, 'x') + ") [0] 01 02 03";
     struct Row {
         const char* name;
         QByteArray list, copy;
-        QList<qsizetype> missing;
+        QStringList deleted;
+        CopySource source;
+        QList<std::pair<qsizetype, K>> candidates;
+        QList<qsizetype> merged; // by default
     };
+    const QString b = QString::fromUtf8(B);
     const Row rows[] = {
-        {"all there, other order", crlf({A, B, C}), crlf({C, A}), {}},
-        {"one new", crlf({A, C}), crlf({A, B, C}), {1}},
-        {"twice in the copy, once in the list", crlf({A, B}), crlf({B, A, B}), {2}},
-        {"twice in the list, once in the copy", crlf({B, A, B}), crlf({B}), {}},
-        {"empty lines are no readings", crlf({A}), crlf({"", A, ""}), {}},
-        {"UTF-8 copy of a Windows-1252 list", crlf({Cafe1252}), Mark + crlf({CafeUtf8, Cyrillic}), {1}},
-        {"Windows-1252 copy of a UTF-8 list", Mark + crlf({CafeUtf8}), crlf({Cafe1252, Garbage}), {1}},
-        {"no list", {}, crlf({A, B}), {0, 1}},
+        {"a lost reading", crlf({A}), crlf({A, B}), {}, CopySource::Conflict, {{1, K::Lost}}, {1}},
+        {"the same line", crlf({A, B}), crlf({B}), {}, CopySource::Conflict, {}, {}},
+        {"an edit's old text", crlf({AEdited}), crlf({A, B}), {}, CopySource::Conflict,
+         {{0, K::OlderVersion}, {1, K::Lost}}, {1}},
+        {"a deleted line, from a conflict copy", crlf({A}), crlf({A, B}), {b}, CopySource::Conflict,
+         {{1, K::Deleted}}, {}},
+        {"a deleted line, from an own file", crlf({A}), crlf({A, B}), {b}, CopySource::Own, {}, {}},
+        {"a fragment", crlf({A}), crlf({A, Fragment}), {}, CopySource::Conflict, {{1, K::Damaged}}, {}},
+        {"a binary line", crlf({A}), crlf({Binary}), {}, CopySource::Conflict, {{0, K::Damaged}}, {}},
+        {"zero bytes of a cut-short sync", {}, Zeros, {}, CopySource::Conflict, {{0, K::Damaged}}, {}},
+        {"a line over the length limit", crlf({A}), crlf({OverLong}), {}, CopySource::Own, {{0, K::Damaged}}, {}},
+        {"UTF-8 copy of a Windows-1252 list", crlf({Cafe1252}), Mark + crlf({CafeUtf8, Cyrillic}), {},
+         CopySource::Conflict, {{1, K::Lost}}, {1}},
+        {"Windows-1252 copy of a UTF-8 list", Mark + crlf({CafeUtf8}), crlf({Cafe1252, C}), {}, CopySource::Own,
+         {{1, K::Lost}}, {1}},
+        {"twice in the copy, not in the list", crlf({A}), crlf({B, A, B}), {}, CopySource::Conflict,
+         {{0, K::Lost}}, {0}},
+        {"twice in the copy, once in the list", crlf({A, B}), crlf({B, A, B}), {}, CopySource::Conflict, {}, {}},
+        {"empty lines are no readings", crlf({A}), crlf({"", A, ""}), {}, CopySource::Conflict, {}, {}},
+        {"no list", {}, crlf({A, B}), {}, CopySource::Conflict, {{0, K::Lost}, {1, K::Lost}}, {0, 1}},
     };
-    for (const Row& r : rows)
-        EXPECT_EQ(missingRows(ListLines::fromFileBytes(r.list), ListLines::fromFileBytes(r.copy)), r.missing)
-            << r.name;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const ListLines list = ListLines::fromFileBytes(r.list);
+        const ListLines copy = ListLines::fromFileBytes(r.copy);
+        const QSet<QString> deleted(r.deleted.begin(), r.deleted.end());
+        const QList<CopyCandidate> found = copyCandidates(list, copy, deleted, r.source);
+        QList<std::pair<qsizetype, K>> got;
+        for (const CopyCandidate& c : found)
+            got.append({c.row, c.kind});
+        EXPECT_EQ(got, r.candidates);
+        EXPECT_EQ(chosenRows(copy, found, {}), r.merged);
+        EXPECT_EQ(holdsLostReadings(list, copy, deleted),
+                  std::any_of(found.begin(), found.end(), [](const CopyCandidate& c) { return c.kind == K::Lost; }));
+    }
+    EXPECT_TRUE(isReadingLine(u"01.jan.24 (een) [0] 01 02 03"));
+    EXPECT_TRUE(sameReading(QString::fromUtf8(A), QString::fromUtf8(AEdited)));
+    EXPECT_FALSE(sameReading(QString::fromUtf8(A), QString::fromUtf8(B)));
 }
 
 TEST(ListLimits, AWriteMayNotGrowAListPastALimit)
@@ -166,12 +209,12 @@ TEST_F(CopiesTest, MergingBringsEveryMissingLineHomeInOrder)
         {"interleaved", crlf({A, C, E}), crlf({A, B, C, D}), crlf({A, B, C, D, E})},
         {"new first lines", crlf({C, D}), crlf({A, B, C}), crlf({A, B, C, D})},
         {"a line only in the list", crlf({A, D, C}), crlf({A, B, C}), crlf({A, B, D, C})},
-        {"duplicates are counted", crlf({A, B}), crlf({A, B, B, C}), crlf({A, B, B, C})},
-        {"an unparsable line, as it is", crlf({A, C}), crlf({A, Garbage, C}), crlf({A, Garbage, C})},
+        {"a line the list holds is not added again", crlf({A, B}), crlf({A, B, B, C}), crlf({A, B, C})},
+        {"a line that is no reading stays out", crlf({A, C}), crlf({A, Garbage, B, C}), crlf({A, B, C})},
         {"UTF-8 copy of a Windows-1252 list", crlf({A, Cafe1252}), Mark + crlf({A, CafeUtf8, B, Cyrillic}),
          crlf({A, Cafe1252, B, "07.jan.24 (?) [0] 19 20 21"})},
-        {"Windows-1252 copy of a UTF-8 list", Mark + crlf({A, CafeUtf8}), crlf({A, Cafe1252, Garbage}),
-         Mark + crlf({A, CafeUtf8, Garbage})},
+        {"Windows-1252 copy of a UTF-8 list", Mark + crlf({A, CafeUtf8}), crlf({A, Cafe1252, B}),
+         Mark + crlf({A, CafeUtf8, B})},
         {"list without its last line end", A + "\r\n" + C, crlf({A, B, C}), crlf({A, B, C})},
         {"empty list, UTF-8 copy", {}, Mark + crlf({CafeUtf8, Cyrillic}), Mark + crlf({CafeUtf8, Cyrillic})},
     };
@@ -195,6 +238,169 @@ TEST_F(CopiesTest, MergingBringsEveryMissingLineHomeInOrder)
     }
 }
 
+// The reader's ticks decide per line; a line the list holds, or no reading, is never written.
+TEST_F(CopiesTest, AMergeTakesTheCheckedLinesOnly)
+{
+    const QByteArray AEdited = "01.jan.24 (een, bewerkt) [0] 01 02 03";
+    const QString a = QString::fromUtf8(A), b = QString::fromUtf8(B), d = QString::fromUtf8(D);
+    struct Row {
+        const char* name;
+        MergeChoice choice;
+        QByteArray merged;
+    };
+    const Row rows[] = {
+        // B has no line before it that both share: it goes first.
+        {"the defaults", {}, crlf({B, AEdited, C})},
+        {"a lost reading unticked", {{}, {b}}, crlf({AEdited, C})},
+        {"the old version and the deleted line ticked", {{a, d}, {}}, crlf({A, B, AEdited, C, D})},
+        {"a tick on a line that is no reading", {{QString::fromUtf8(Garbage)}, {}}, crlf({B, AEdited, C})},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QTemporaryDir folder;
+        ListStore s(ListFiles::in(QDir(folder.path())));
+        const QString copy = folder.filePath(QStringLiteral("VelomiraLijst (conflict_on_2026-12-16).txt"));
+        writeAll(s.files().listPath, crlf({AEdited, C}));
+        writeAll(copy, crlf({A, Garbage, B, C, D}));
+        // D was deleted on purpose on this computer.
+        writeAll(s.files().listPath, crlf({AEdited, C, D}));
+        ASSERT_TRUE(s.deleteRows(ListStamp::of(true, readAll(s.files().listPath)), {2}).ok());
+        const QList<OfferedCopy> offered = s.copiesToOffer();
+        ASSERT_EQ(offered.size(), 1);
+        EXPECT_EQ(offered[0].lost, 1);
+        EXPECT_EQ(offered[0].older, 1);
+        EXPECT_EQ(offered[0].deleted, 1);
+        EXPECT_EQ(offered[0].damaged, 1);
+        EXPECT_EQ(offered[0].missing(), QStringList{b});
+        const ListOutcome out = s.mergeCopy(copy, r.choice);
+        ASSERT_TRUE(out.ok()) << out.error()->message().toStdString();
+        EXPECT_EQ(readAll(s.files().listPath), r.merged);
+        EXPECT_FALSE(QFile::exists(copy));
+    }
+}
+
+// Deleting and editing leave a record beside the list, so what was deleted on
+// purpose stays deleted: the own backup goes at close, a copy offers it only unticked.
+TEST_F(CopiesTest, WhatWasDeletedOnPurposeStaysDeleted)
+{
+    const QString record = path("VelomiraLijst.verwijderd");
+    writeAll(list(), crlf({A, B, C}));
+    ListOutcome out = store.deleteRows(ListStamp::of(true, readAll(list())), {1});
+    ASSERT_TRUE(out.ok());
+    out = store.replaceRow(out->stamp, 0, QStringLiteral("01.jan.24 (een, bewerkt) [0] 01 02 03"));
+    ASSERT_TRUE(out.ok());
+    EXPECT_EQ(readAll(record), Mark + crlf({B, A}));
+    EXPECT_TRUE(store.copiesToOffer().isEmpty()); // the backup is this copy's own
+    EXPECT_FALSE(store.removeOwnBackup());
+    EXPECT_FALSE(QFile::exists(backup()));
+
+    // Another computer's list still holds both: offered, marked, unticked.
+    writeAll(path("VelomiraLijst.sync-conflict-20261216-142233-ABCDEFG.txt"), crlf({A, B, C, D}));
+    const QList<OfferedCopy> offered = store.copiesToOffer();
+    ASSERT_EQ(offered.size(), 1);
+    ASSERT_EQ(offered[0].lines.size(), 3);
+    EXPECT_EQ(offered[0].lines[0].kind, CandidateKind::Deleted);
+    EXPECT_EQ(offered[0].lines[1].kind, CandidateKind::Deleted);
+    EXPECT_EQ(offered[0].lines[2].kind, CandidateKind::Lost);
+    // A backup an earlier run left with them is no reason to keep it aside.
+    writeAll(backup(), crlf({A, B, C}));
+    ListStore next(ListFiles::in(QDir(dir.path())));
+    ASSERT_TRUE(next.save(QString::fromUtf8(E)).ok());
+    EXPECT_FALSE(QFile::exists(path("VelomiraLijst.bak.bewaard")));
+
+    // A conflict copy of the record, from two computers deleting between two syncs, counts too.
+    writeAll(path("VelomiraLijst.sync-conflict-20261216-142233-ABCDEFG.verwijderd"), crlf({D}));
+    EXPECT_TRUE(next.deletedLines().contains(QString::fromUtf8(D)));
+
+    // The record keeps the newest lines only.
+    QList<QByteArray> many;
+    for (int i = 0; i < MaxDeletedLines + 5; ++i)
+        many.append("01.jan.24 (nr " + QByteArray::number(i) + ") [0] 01 02 03");
+    QByteArray manyBytes;
+    for (const QByteArray& line : many)
+        manyBytes += line + "\r\n";
+    writeAll(list(), manyBytes);
+    ASSERT_TRUE(next.clear(ListStamp::of(true, manyBytes)).ok());
+    const ListLines kept = ListLines::fromFileBytes(readAll(record));
+    ASSERT_EQ(kept.size(), MaxDeletedLines);
+    EXPECT_EQ(kept.at(0), QString::fromUtf8(many[5]));
+    EXPECT_EQ(kept.at(MaxDeletedLines - 1), QString::fromUtf8(many.last()));
+}
+
+// A copy the list holds in full (a merge cut short) is set aside at the start, as a merge would.
+TEST_F(CopiesTest, ACopyTheListHoldsInFullIsSetAsideAtTheStart)
+{
+    writeAll(list(), crlf({A, B}));
+    const char* inFull = "VelomiraLijst.sync-conflict-20261216-142233-ABCDEFG.txt";
+    const char* older = "VelomiraLijst (conflict_on_2026-12-16).txt";
+    writeAll(path(inFull), crlf({B, A}));
+    writeAll(path(older), crlf({"01.jan.24 (oud) [0] 01 02 03"}));
+    const CopiesSearch search = store.copiesSearch();
+    EXPECT_EQ(search.find().size(), 1);
+    EXPECT_TRUE(QFile::exists(path(inFull))); // only the start sets aside
+    const QList<OfferedCopy> offered = search.find(CopiesSearch::SetAside::Merged);
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered[0].fileName(), QString::fromUtf8(older));
+    EXPECT_EQ(offered[0].older, 1);
+    EXPECT_FALSE(QFile::exists(path(inFull)));
+    EXPECT_EQ(readAll(path(inFull) + QStringLiteral(".samengevoegd")), crlf({B, A}));
+    EXPECT_EQ(readAll(list()), crlf({A, B}));
+}
+
+// A copy that cannot be read is named with the reason; nothing is changed.
+TEST_F(CopiesTest, EveryCopyThatCannotBeReadIsNamedWithItsReason)
+{
+    writeAll(list(), crlf({A}));
+    struct Row {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"VelomiraLijst.sync-conflict-20261216-142233-AAAAAAA.txt",
+         [](const QString& p) {
+             QFile f(p);
+             return f.open(QIODevice::WriteOnly) && f.resize(MaxReadBytes + 1); // sparse
+         },
+         "te groot (meer dan 128 MB)"},
+        {"VelomiraLijst.sync-conflict-20261216-142233-BBBBBBB.txt",
+         [](const QString& p) { return QFile::link(p + QStringLiteral(".weg"), p); },
+         "een koppeling naar een bestand dat er niet is"},
+        {"VelomiraLijst.sync-conflict-20261216-142233-CCCCCCC.txt",
+         [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         "geen gewoon bestand, maar een FIFO of socket"},
+    };
+    QStringList expected;
+    for (const Row& r : rows) {
+        ASSERT_TRUE(r.make(path(r.name))) << r.name;
+        expected.append(QStringLiteral("%1 kan niet gelezen worden: %2").arg(QString::fromUtf8(r.name), QString::fromUtf8(r.reason)));
+    }
+    const QStringList before = names();
+    QStringList told;
+    for (const OfferedCopy& copy : store.copiesSearch().find(CopiesSearch::SetAside::Merged)) {
+        EXPECT_EQ(copy.choices(), 0);
+        told.append(unreadableCopyText(copy.fileName(), copy.unreadable));
+    }
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(readAll(list()), crlf({A}));
+}
+
+TEST_F(CopiesTest, ACopyWithoutReadPermissionIsNamed)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file of mode 000: this needs another user";
+    writeAll(list(), crlf({A}));
+    const QString copy = path("VelomiraLijst.sync-conflict-20261216-142233-DDDDDDD.txt");
+    writeAll(copy, crlf({B}));
+    ASSERT_TRUE(QFile::setPermissions(copy, {}));
+    const QList<OfferedCopy> offered = store.copiesToOffer();
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(unreadableCopyText(offered[0].fileName(), offered[0].unreadable),
+              u"VelomiraLijst.sync-conflict-20261216-142233-DDDDDDD.txt kan niet gelezen worden: geen toegang");
+    EXPECT_EQ(readAll(list()), crlf({A}));
+}
+
 TEST_F(CopiesTest, RcloneLeavesNoListButTwoCopiesAndBothComeHome)
 {
     writeAll(path("VelomiraLijst.txt..path1"), crlf({A, B, D}));
@@ -202,7 +408,7 @@ TEST_F(CopiesTest, RcloneLeavesNoListButTwoCopiesAndBothComeHome)
     const QList<OfferedCopy> offered = store.copiesToOffer();
     ASSERT_EQ(offered.size(), 2);
     EXPECT_EQ(offered[0].fileName(), u"VelomiraLijst.txt..path1");
-    EXPECT_EQ(offered[1].missing, (QStringList{QString::fromUtf8(A), QString::fromUtf8(C), QString::fromUtf8(D)}));
+    EXPECT_EQ(offered[1].missing(), (QStringList{QString::fromUtf8(A), QString::fromUtf8(C), QString::fromUtf8(D)}));
     for (const OfferedCopy& copy : offered)
         ASSERT_TRUE(store.mergeCopy(copy.path).ok());
     // C follows A, the line before it in its own file, not B, which path2 never had.
@@ -289,7 +495,7 @@ TEST_F(CopiesTest, TheBackupGoesAtCloseOnlyWhenTheListHoldsEveryLineOfIt)
         {"list as saved", crlf({A, B, C}), false},
         {"list grew and reordered", crlf({C, D, B, A}), false},
         {"an editor saved the old list over it", crlf({A, B}), true},
-        {"a line twice in the backup, once in the list", crlf({A, B, C}), true},
+        {"a line twice in the backup, once in the list", crlf({A, B, C}), false},
         {"the list deleted", "<none>", true},
     };
     for (const Row& r : rows) {
@@ -343,7 +549,7 @@ TEST_F(CopiesTest, ABackupHoldingTheLastCopyOfAReadingIsKeptAsideNotReplaced)
     QList<OfferedCopy> offered = next.copiesToOffer();
     ASSERT_EQ(offered.size(), 1);
     EXPECT_EQ(offered[0].fileName(), u"VelomiraLijst.bak.bewaard");
-    EXPECT_EQ(offered[0].missing, QStringList{QString::fromUtf8(C)});
+    EXPECT_EQ(offered[0].missing(), QStringList{QString::fromUtf8(C)});
 
     // Its own backup is replaced as before: a delete, then a save, in one run.
     ASSERT_TRUE(next.deleteRows(ListStamp::of(true, readAll(list())), {0}).ok());

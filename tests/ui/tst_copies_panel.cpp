@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -74,16 +75,20 @@ private:
         program->show();
         QVERIFY(QTest::qWaitForWindowExposed(program->Form1));
     }
-    // The program asks from a call it queues when the main window paints
-    // (OfferCopiesOnceShown). Once a paint has gone through now and a call queued
-    // behind it has run, every question a paint so far would bring has been asked.
+    // The program looks beside the list once the main window has painted, off
+    // its thread, and asks (OfferCopiesOnceShown); until then the main window has
+    // a child "CopiesOffer". Once a paint has gone through now and that child is
+    // gone, every question the start would bring has been asked.
     [[nodiscard]] bool pastTheQuestion()
     {
         program->Form1->repaint();
-        QObject marker; // posted events run in the order posted, whatever their receiver
-        bool past = false;
-        QTimer::singleShot(0, &marker, [&past] { past = true; });
-        return QTest::qWaitFor([&past] { return past; });
+        return QTest::qWaitFor(
+            [this] { return !program->Form1->findChild<QObject*>(QStringLiteral("CopiesOffer")); }, 10000);
+    }
+    // The list window open, and the panel showing what its look beside the list found.
+    [[nodiscard]] bool openedAndLooked()
+    {
+        return history()->OpenHistory() && QTest::qWaitFor([this] { return !panel()->isLooking(); }, 10000);
     }
     ui::TVerleden* history() const { return program->history(); }
     int historyRows() const
@@ -123,7 +128,7 @@ private slots:
         start();
         QVERIFY(pastTheQuestion());
         QVERIFY(questions.empty());
-        QVERIFY(history()->OpenHistory());
+        QVERIFY(openedAndLooked());
         QCOMPARE(history()->size(), QSize(424, 561));
         QVERIFY(!panel()->isVisible());
     }
@@ -135,7 +140,7 @@ private slots:
         write(path("VelomiraLijst.txt"), crlf({a, c}));
         write(path(copyName), crlf({a, b, c, d}));
         start(false);
-        QVERIFY(history()->OpenHistory());
+        QVERIFY(openedAndLooked());
         QVERIFY(panel()->isVisible());
         QCOMPARE(history()->size(), QSize(424, 561 + ui::CopiesPanel::PanelHeight));
         QCOMPARE(history()->findChild<QLabel*>(QStringLiteral("lbKopie"))->text(),
@@ -168,7 +173,7 @@ private slots:
         write(path("VelomiraLijst.txt"), crlf({a, c}));
         write(path(copyName), crlf({a, b}));
         start(false);
-        QVERIFY(history()->OpenHistory());
+        QVERIFY(openedAndLooked());
         QVERIFY(panel()->isVisible());
         auto* ignore = history()->findChild<QPushButton*>(QStringLiteral("btNegeren"));
         QCOMPARE(ignore->focusPolicy(), Qt::StrongFocus);
@@ -194,11 +199,76 @@ private slots:
     {
         write(path("VelomiraLijst.txt"), crlf({a}));
         start(false);
-        QVERIFY(history()->OpenHistory());
+        QVERIFY(openedAndLooked());
         QVERIFY(!panel()->isVisible());
         write(path("VelomiraLijst (conflicted copy 2026-12-16 142233).txt"), crlf({a, b}));
         QTRY_VERIFY_WITH_TIMEOUT(panel()->isVisible(), 5000);
         QCOMPARE(shownMissing(), QStringList{QString::fromLatin1(b)});
+    }
+
+    // Each line has its check box: lost readings ticked, an edit's old text not;
+    // Space ticks, Tab reaches "Samenvoegen", which merges what is ticked.
+    // A fragment is told apart and never merged.
+    void theReaderTicksLinesByKeyboard()
+    {
+        const QByteArray aEdited = "01.jan.24 (een, bewerkt) [0] 01 02 03";
+        write(path("VelomiraLijst.txt"), crlf({aEdited, c}));
+        write(path(copyName), crlf({a, b, "13.jan.2", c}));
+        start(false);
+        QVERIFY(openedAndLooked());
+        QVERIFY(panel()->isVisible());
+        QCOMPARE(history()->findChild<QLabel*>(QStringLiteral("lbKopie"))->text(),
+                 QStringLiteral("1 legging in %1 staat niet in de lijst:").arg(QLatin1String(copyName)));
+        auto* lines = history()->findChild<QListWidget*>(QStringLiteral("lbxKopie"));
+        QCOMPARE(shownMissing(), (QStringList{QStringLiteral("oudere versie: ") + QString::fromLatin1(a),
+                                              QString::fromLatin1(b),
+                                              QStringLiteral("1 beschadigde regel in %1, niet samengevoegd")
+                                                  .arg(QLatin1String(copyName))}));
+        QCOMPARE(lines->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(lines->item(1)->checkState(), Qt::Checked);
+        QVERIFY(!(lines->item(2)->flags() & Qt::ItemIsUserCheckable));
+        QVERIFY(!lines->accessibleName().isEmpty());
+        QVERIFY(!lines->accessibleDescription().isEmpty());
+
+        history()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(history()));
+        lines->setFocus();
+        QTest::keyClick(lines, Qt::Key_Home);
+        QTest::keyClick(lines, Qt::Key_Space);
+        QTest::keyClick(lines, Qt::Key_Down);
+        QTest::keyClick(lines, Qt::Key_Space);
+        QCOMPARE(lines->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(lines->item(1)->checkState(), Qt::Unchecked);
+        QTest::keyClick(lines, Qt::Key_Tab);
+        auto* merge = history()->findChild<QPushButton*>(QStringLiteral("btSamenvoegen"));
+        QTRY_COMPARE(QApplication::focusWidget(), merge);
+        QTest::keyClick(merge, Qt::Key_Space);
+        QCOMPARE(read(path("VelomiraLijst.txt")), crlf({a, aEdited, c}));
+        QVERIFY(QFile::exists(QString::fromLatin1("%1.samengevoegd").arg(path(copyName))));
+        QVERIFY(fx->messages.empty());
+    }
+
+    // A copy that cannot be read is named with the reason at the start and in
+    // the panel; it cannot be merged, but "Negeren" sets it aside.
+    void aCopyThatCannotBeReadIsNamed()
+    {
+        write(path("VelomiraLijst.txt"), crlf({a}));
+        QVERIFY(QFile::link(path("weg"), path(copyName)));
+        start();
+        QVERIFY(pastTheQuestion());
+        QVERIFY(questions.empty());
+        const QString told = QStringLiteral("%1 kan niet gelezen worden: een koppeling naar een bestand dat er niet is")
+                                 .arg(QLatin1String(copyName));
+        QCOMPARE(fx->messages.size(), size_t(1));
+        QCOMPARE(fx->messages[0], saved::unreadableCopiesMessage({told}));
+        QVERIFY(openedAndLooked());
+        QVERIFY(panel()->isVisible());
+        QCOMPARE(history()->findChild<QLabel*>(QStringLiteral("lbKopie"))->text(), told);
+        QVERIFY(!history()->findChild<QPushButton*>(QStringLiteral("btSamenvoegen"))->isEnabled());
+        history()->findChild<QPushButton*>(QStringLiteral("btNegeren"))->click();
+        QVERIFY(QFileInfo(QString::fromLatin1("%1.genegeerd").arg(path(copyName))).isSymLink());
+        QVERIFY(!panel()->isVisible());
+        QCOMPARE(read(path("VelomiraLijst.txt")), crlf({a}));
     }
 
     void theStartAsksOnceAndMergesOnlyWhenTold_data()
@@ -227,7 +297,7 @@ private slots:
         } else {
             QCOMPARE(read(path("VelomiraLijst.txt")), QByteArray());
             QVERIFY(!QFile::exists(path("VelomiraLijst.bak")));
-            QVERIFY(history()->OpenHistory());
+            QVERIFY(openedAndLooked());
             QCOMPARE(panel()->offered().size(), 2);
         }
         QVERIFY(pastTheQuestion());

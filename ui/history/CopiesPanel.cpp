@@ -13,10 +13,13 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QPromise>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
+#include <QThreadPool>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace ui {
@@ -35,11 +38,42 @@ QPushButton* MakePanelButton(QWidget* panel, const char* name, const QString& ca
     return button;
 }
 
+// Looking beside the list reads every copy whole: off the window's thread, which a slow disk or
+// a copy of 100 MB would keep from painting for seconds.
+QFuture<QList<saved::OfferedCopy>> LookAside(saved::CopiesSearch search, saved::CopiesSearch::SetAside setAside)
+{
+    auto promise = std::make_shared<QPromise<QList<saved::OfferedCopy>>>();
+    QFuture<QList<saved::OfferedCopy>> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, search = std::move(search), setAside] {
+        promise->addResult(search.find(setAside));
+        promise->finish();
+    });
+    return future;
+}
+
+constexpr int LineRole = Qt::UserRole;
+constexpr int KindRole = Qt::UserRole + 1;
+
+QString ShownText(const saved::CopyLine& line)
+{
+    switch (line.kind) {
+    case saved::CandidateKind::OlderVersion: return saved::olderVersionMark() + QStringLiteral(": ") + line.line;
+    case saved::CandidateKind::Deleted: return saved::deletedLineMark() + QStringLiteral(": ") + line.line;
+    default: return line.line;
+    }
+}
+
+QString UnreadableText(const saved::OfferedCopy& copy)
+{
+    return saved::unreadableCopyText(copy.fileName(), copy.unreadable);
+}
+
 } // namespace
 
-bool MergeCopy(const Services& services, const QString& path)
+bool MergeCopy(const Services& services, const QString& path, const saved::MergeChoice& choice)
 {
-    const saved::ListOutcome outcome = services.listStore->mergeCopy(path);
+    const saved::ListOutcome outcome = services.listStore->mergeCopy(path, choice);
     if (outcome.error())
         services.showMessage(outcome.error()->message());
     else if (!outcome->unstorable.isEmpty())
@@ -64,6 +98,8 @@ CopiesPanel::CopiesPanel(Services services, QWidget* window, QSize baseSize)
     m_lines->setSelectionMode(QAbstractItemView::NoSelection);
     m_lines->setFocusPolicy(Qt::StrongFocus);
     m_lines->setAccessibleName(QStringLiteral("Leggingen die niet in de lijst staan"));
+    m_lines->setAccessibleDescription(
+        QStringLiteral("Spatie vinkt een regel aan of uit; Samenvoegen voegt de aangevinkte regels toe"));
     m_caption->setBuddy(m_lines);
     m_merge = MakePanelButton(this, "btSamenvoegen", QStringLiteral("Samen&voegen"), 9,
                               QStringLiteral("Voeg deze leggingen toe aan de lijst; het bestand blijft bewaard"));
@@ -73,19 +109,39 @@ CopiesPanel::CopiesPanel(Services services, QWidget* window, QSize baseSize)
         this, "btNegeren", QStringLiteral("&Negeren"), 105,
         QStringLiteral("Bied dit bestand niet meer aan; het blijft bewaard, met .genegeerd achter de naam"));
     connect(m_ignore, &QPushButton::clicked, this, &CopiesPanel::ignoreShown);
+    m_look = new QFutureWatcher<QList<saved::OfferedCopy>>(this);
+    connect(m_look, &QFutureWatcherBase::finished, this, [this] {
+        m_looking = false;
+        if (m_lookAgain) {
+            m_lookAgain = false;
+            refresh();
+            return;
+        }
+        if (m_look->future().resultCount() > 0)
+            showOffered(m_look->result());
+    });
     hide();
 }
 
 void CopiesPanel::refresh()
 {
-    m_offered = m_services.listStore->copiesToOffer();
-    const bool offering = !m_offered.isEmpty();
-    if (offering) {
-        const saved::OfferedCopy& first = m_offered.first();
-        m_caption->setText(saved::copyPanelCaption(first.fileName(), first.missing.size(), m_offered.size() - 1));
-        m_lines->clear();
-        m_lines->addItems(first.missing);
+    if (m_looking) {
+        m_lookAgain = true; // the folder changed again while it was looked at
+        return;
     }
+    m_looking = true;
+    m_look->setFuture(LookAside(m_services.listStore->copiesSearch(), saved::CopiesSearch::SetAside::No));
+}
+
+void CopiesPanel::showOffered(QList<saved::OfferedCopy> offered)
+{
+    // A file to choose from first, one that cannot be read last.
+    std::stable_partition(offered.begin(), offered.end(),
+                          [](const saved::OfferedCopy& copy) { return copy.unreadable.isEmpty(); });
+    m_offered = std::move(offered);
+    const bool offering = !m_offered.isEmpty();
+    if (offering)
+        fillLines(m_offered.first());
     const QSize size = offering ? m_baseSize + QSize(0, PanelHeight) : m_baseSize;
     if (m_window->size() != size) {
         m_window->setFixedSize(size);
@@ -96,11 +152,63 @@ void CopiesPanel::refresh()
     setVisible(offering);
 }
 
+void CopiesPanel::fillLines(const saved::OfferedCopy& first)
+{
+    const qsizetype moreFiles = m_offered.size() - 1;
+    if (!first.unreadable.isEmpty())
+        m_caption->setText(UnreadableText(first)); // the others cannot be read either: listed below
+    else if (first.lost > 0)
+        m_caption->setText(saved::copyPanelCaption(first.fileName(), first.lost, moreFiles));
+    else
+        m_caption->setText(saved::copyPanelOthersCaption(first.fileName(), moreFiles));
+    m_lines->clear();
+    for (const saved::CopyLine& line : first.lines) {
+        auto* item = new QListWidgetItem(ShownText(line), m_lines);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(line.kind == saved::CandidateKind::Lost ? Qt::Checked : Qt::Unchecked);
+        item->setData(LineRole, line.line);
+        item->setData(KindRole, int(line.kind));
+    }
+    // What is told, not chosen: no check box.
+    QStringList told;
+    if (first.choices() > first.lines.size())
+        told << saved::moreLinesText(first.choices() - first.lines.size());
+    if (first.damaged > 0)
+        told << saved::damagedLinesText(first.damaged, first.fileName());
+    for (qsizetype i = 1; i < m_offered.size(); ++i) {
+        if (!m_offered[i].unreadable.isEmpty())
+            told << UnreadableText(m_offered[i]);
+    }
+    for (const QString& text : told)
+        (new QListWidgetItem(text, m_lines))->setFlags(Qt::ItemIsEnabled);
+    m_merge->setEnabled(first.unreadable.isEmpty());
+}
+
+saved::MergeChoice CopiesPanel::choice() const
+{
+    saved::MergeChoice out;
+    for (int row = 0; row < m_lines->count(); ++row) {
+        const QListWidgetItem* item = m_lines->item(row);
+        if (!(item->flags() & Qt::ItemIsUserCheckable))
+            continue;
+        const bool lost = item->data(KindRole).toInt() == int(saved::CandidateKind::Lost);
+        const bool checked = item->checkState() == Qt::Checked;
+        if (lost && !checked)
+            out.unticked.insert(item->data(LineRole).toString());
+        else if (!lost && checked)
+            out.ticked.insert(item->data(LineRole).toString());
+    }
+    return out;
+}
+
 void CopiesPanel::mergeShown()
 {
-    if (m_offered.isEmpty())
+    if (m_offered.isEmpty() || !m_offered.first().unreadable.isEmpty())
         return;
-    const bool changed = MergeCopy(m_services, m_offered.first().path);
+    const bool changed = MergeCopy(m_services, m_offered.first().path, choice());
+    // The file is set aside: the next one shows at once, and a look confirms it.
+    m_offered.removeFirst();
+    showOffered(m_offered);
     refresh();
     if (changed)
         emit merged();
@@ -112,6 +220,9 @@ void CopiesPanel::ignoreShown()
         return;
     if (auto error = m_services.listStore->ignoreCopy(m_offered.first().path))
         m_services.showMessage(error->message());
+    else
+        m_offered.removeFirst();
+    showOffered(m_offered);
     refresh();
 }
 
@@ -132,8 +243,14 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, parent(), std::move(m_then));
-            deleteLater();
+            // Gone only once the look has begun: until then the offer is under way.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_then();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
@@ -148,24 +265,43 @@ void OfferCopiesOnceShown(QWidget* mainWindow, const Services& services, std::fu
 {
     if (!services.confirm)
         return;
-    new FirstPaintWatch(mainWindow, [services, openList = std::move(openList)] {
-        const QList<saved::OfferedCopy> copies = services.listStore->copiesToOffer();
-        if (copies.isEmpty())
-            return;
-        QList<std::pair<QString, qsizetype>> counts;
-        for (const saved::OfferedCopy& copy : copies)
-            counts.append({copy.fileName(), copy.missing.size()});
-        const Question offer{.look = Question::Look::Choice,
-                             .title = QStringLiteral("Velomira36"),
-                             .text = saved::copiesOfferMessage(counts),
-                             .first = QStringLiteral("Nu samenvoegen"),
-                             .second = QStringLiteral("Later")};
-        if (!services.confirm(offer))
-            return;
-        for (const saved::OfferedCopy& copy : copies)
-            MergeCopy(services, copy.path);
-        openList();
+    auto* watch = new FirstPaintWatch(mainWindow, [mainWindow, services, openList = std::move(openList)] {
+        auto* look = new QFutureWatcher<QList<saved::OfferedCopy>>(mainWindow);
+        look->setObjectName(QStringLiteral("CopiesOffer"));
+        QObject::connect(look, &QFutureWatcherBase::finished, mainWindow, [look, services, openList] {
+            look->deleteLater(); // after the question: until then the offer is under way
+            if (look->future().resultCount() == 0)
+                return;
+            const QList<saved::OfferedCopy> copies = look->result();
+            QList<std::pair<QString, qsizetype>> counts;
+            QStringList unreadable;
+            for (const saved::OfferedCopy& copy : copies) {
+                if (!copy.unreadable.isEmpty())
+                    unreadable.append(UnreadableText(copy));
+                else if (copy.lost > 0)
+                    counts.append({copy.fileName(), copy.lost});
+            }
+            if (counts.isEmpty()) {
+                if (!unreadable.isEmpty())
+                    services.showMessage(saved::unreadableCopiesMessage(unreadable));
+                return;
+            }
+            const Question offer{.look = Question::Look::Choice,
+                                 .title = QStringLiteral("Velomira36"),
+                                 .text = saved::copiesOfferMessage(counts, unreadable),
+                                 .first = QStringLiteral("Nu samenvoegen"),
+                                 .second = QStringLiteral("Later")};
+            if (!services.confirm(offer))
+                return;
+            for (const saved::OfferedCopy& copy : copies) {
+                if (copy.unreadable.isEmpty() && copy.lost > 0)
+                    MergeCopy(services, copy.path);
+            }
+            openList();
+        });
+        look->setFuture(LookAside(services.listStore->copiesSearch(), saved::CopiesSearch::SetAside::Merged));
     });
+    watch->setObjectName(QStringLiteral("CopiesOffer"));
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "saved/list_store.h"
 #include "ui/Services.h"
 
+#include <QFutureWatcher>
 #include <QList>
 #include <QSize>
 #include <QWidget>
@@ -27,9 +28,14 @@ public:
     /// window: the list window, whose fixed size is baseSize without the panel.
     CopiesPanel(Services services, QWidget* window, QSize baseSize);
 
-    /// Looks beside the list again and shows the first file with missing readings, or hides.
+    /// Looks beside the list again, off the window's thread, and then shows
+    /// the first file with lines to offer (each with a check box), or hides.
     void refresh();
+    /// A look is under way; its result is not on show yet.
+    bool isLooking() const { return m_looking; }
     const QList<saved::OfferedCopy>& offered() const { return m_offered; }
+    /// What the check boxes say, apart from the defaults.
+    saved::MergeChoice choice() const;
 
     static constexpr int PanelHeight = 150;
 
@@ -38,10 +44,15 @@ signals:
     void merged();
 
 private:
+    void showOffered(QList<saved::OfferedCopy> offered);
+    void fillLines(const saved::OfferedCopy& first);
     void mergeShown();
     void ignoreShown();
 
     Services m_services;
+    QFutureWatcher<QList<saved::OfferedCopy>>* m_look;
+    bool m_looking = false;
+    bool m_lookAgain = false;
     QWidget* m_window;
     QSize m_baseSize;
     QList<saved::OfferedCopy> m_offered;
@@ -51,12 +62,14 @@ private:
     QPushButton* m_ignore;
 };
 
-/// Once the main window has painted its first frame, asks once whether to
-/// merge the readings that live only beside the list; "Nu samenvoegen"
-/// merges every such file and calls openList to show the result.
+/// Once the main window has painted its first frame, looks beside the list
+/// off the window's thread and asks once whether to merge the readings that
+/// live only there, naming the files it cannot read; "Nu samenvoegen" merges
+/// every lost reading and calls openList to show the result. Until it has
+/// asked, the main window has a child object named "CopiesOffer".
 void OfferCopiesOnceShown(QWidget* mainWindow, const Services& services, std::function<void()> openList);
 
 /// Merges one offered file and says what went wrong; true when the list changed.
-bool MergeCopy(const Services& services, const QString& path);
+bool MergeCopy(const Services& services, const QString& path, const saved::MergeChoice& choice = {});
 
 } // namespace ui
