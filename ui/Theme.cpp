@@ -2,6 +2,10 @@
 #include "ui/Theme.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace ui {
@@ -16,11 +20,33 @@ void LoadFonts()
     (void)loaded;
 }
 
+QFont ScalableStandIn(const QFont& font)
+{
+    const QFontInfo shown(font);
+    if (QFontDatabase::isScalable(shown.family(), shown.styleName()))
+        return font;
+    // Arial's metrics and the grotesque shapes of Microsoft Sans Serif, the outline face Windows
+    // itself puts in place of "MS Sans Serif"; sized to the bitmap face's width, so every text
+    // fits its control as at 100 %.
+    QFont standIn(font);
+    standIn.setFamily(ScalableFamily);
+    standIn.setPixelSize(shown.pixelSize());
+    static const QString sample = QStringLiteral("abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789");
+    const qreal pixels = shown.pixelSize() * QFontMetricsF(font).horizontalAdvance(sample)
+                         / QFontMetricsF(standIn).horizontalAdvance(sample);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    standIn.setPointSizeF(pixels * 72.0 / (screen ? screen->logicalDotsPerInchY() : 96.0));
+    return standIn;
+}
+
 QFont PixelFont(const QString& family, int pixelSize, bool bold)
 {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    // A bitmap face drawn on a screen of more device pixels than pixels is tiny and widely spaced.
+    if (qApp && qGuiApp->devicePixelRatio() > 1.0)
+        return ScalableStandIn(font);
     return font;
 }
 

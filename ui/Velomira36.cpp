@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace ui {
 
@@ -37,12 +39,23 @@ void PrepareApplication()
     LoadFonts();
 }
 
+bool LoadQtTranslation(const QString& folder)
+{
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(QStringLiteral("qtbase_nl"), folder)) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
 int RunProgram(int& argc, char** argv, const std::function<void(Velomira36&)>& beforeShow)
 {
     FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     fonts.wait();
     PrepareApplication();
+    LoadQtTranslation(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     Velomira36 program;
     if (beforeShow)
         beforeShow(program);

@@ -3,6 +3,8 @@
 
 #include "ui/main/Velomira.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace ui {
@@ -15,6 +17,10 @@ class TAnalyseBox;
 /// The application-wide settings the program starts with: its name, menu entry,
 /// window icon, style and fonts.
 void PrepareApplication();
+
+/// Has Qt draw its own texts (its dialogs' buttons, a text field's menu) in
+/// Dutch, from qtbase_nl.qm in `folder`; false, and English, without it.
+bool LoadQtTranslation(const QString& folder);
 
 class Velomira36;
 

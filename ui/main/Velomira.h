@@ -171,6 +171,7 @@ private:
     catalogue::DeckLists m_deckLists;
     layout::DrawGenerator m_random;
     bool m_firstShowDone = false;
+    int m_tenCardHeight = 671; // the client height of the ten-card view, as the window starts
     // One clock reading serves a whole handler, so its blossom number and its texts' date agree.
     std::optional<QDateTime> m_clockReading;
 
