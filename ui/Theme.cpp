@@ -3,10 +3,13 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <utility>
 
 namespace ui {
 
@@ -48,6 +51,29 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold)
     if (qApp && qGuiApp->devicePixelRatio() > 1.0)
         return ScalableStandIn(font);
     return font;
+}
+
+QFont FittingFont(const QFont& font, const QString& text, int room)
+{
+    const auto fits = [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(text) <= room; };
+    if (fits(font))
+        return font;
+    const int size = QFontInfo(font).pixelSize();
+    // Arial's narrow cut keeps the height of the letters, so it reads better than a smaller size.
+    const QFont narrow = [&] {
+        QFont f = font;
+        f.setFamilies({QFontInfo(font).family() + QStringLiteral(" Narrow")});
+        return f;
+    }();
+    QFont tried = font;
+    for (const auto& [base, pixels] : {std::pair{&font, size - 1}, std::pair{&narrow, size}, std::pair{&narrow, size - 1},
+                                       std::pair{&narrow, size - 2}}) {
+        tried = *base;
+        tried.setPixelSize(pixels);
+        if (fits(tried))
+            return tried;
+    }
+    return tried;
 }
 
 void PlaceControl(QWidget* control, const char* name, int x, int y, int width, int height)

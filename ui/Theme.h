@@ -35,6 +35,11 @@ QFont ScalableStandIn(const QFont& font);
 /// ("MS Sans Serif") gives way to its ScalableStandIn.
 QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
 
+/// `font` when `text` fits `room` pixels in it; else the first that fits of
+/// one pixel smaller, then the narrow face of its family at that size, one and
+/// two pixels smaller; the smallest of them when none fits.
+QFont FittingFont(const QFont& font, const QString& text, int room);
+
 /// Names a control and puts it in its place in its window.
 void PlaceControl(QWidget* control, const char* name, int x, int y, int width, int height);
 

@@ -24,6 +24,19 @@ namespace ui {
 
 namespace {
 
+// A card name too long for its box ("03) Relatie+Huw.") is drawn narrower, whole.
+void FitBoxText(QComboBox* box)
+{
+    QLineEdit* edit = box->lineEdit();
+    const auto fit = [box, edit](const QString& text) {
+        // The edit keeps a margin of 2 pixels on either side of its text.
+        const QFont font = FittingFont(box->font(), text, edit->width() - 4);
+        if (edit->font() != font)
+            edit->setFont(font);
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, edit, fit);
+}
+
 // Flat buttons never take the focus; the others only by a click unless they are tab stops.
 constexpr ButtonKind Flat{.focus = Qt::NoFocus, .flat = true};
 constexpr ButtonKind TabStop{.focus = Qt::StrongFocus};
@@ -72,6 +85,7 @@ void TForm1::buildCardBoxes()
         box->replaceItems(lenormand);
         box->setCurrentIndex(0);
         connect(box, &CardComboBox::userChanged, this, [this, n] { ComboBoxChange(n); });
+        FitBoxText(box);
         m_cardBoxes[static_cast<size_t>(n - 1)] = box;
     }
     ComboBox4 = new CardComboBox(this);
