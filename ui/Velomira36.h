@@ -11,6 +11,7 @@ namespace ui {
 
 class TAboutBox;
 class THelpInf;
+class CardInfoWindow;
 class TVerleden;
 class TAnalyseBox;
 
@@ -47,11 +48,13 @@ public:
     TVerleden* history();
     TAnalyseBox* analysis();
     THelpInf* help();
+    CardInfoWindow* cardInfo();
 
 private:
     TVerleden* m_history = nullptr;
     TAnalyseBox* m_analysis = nullptr;
     THelpInf* m_help = nullptr;
+    CardInfoWindow* m_cardInfo = nullptr;
 };
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "catalogue/card_image.h"
 #include "catalogue/data.h"
 #include "ui/Analyse.h"
+#include "ui/CardInfo.h"
 #include "ui/Info.h"
 #include "ui/Theme.h"
 #include "ui/MCard.h"
@@ -101,7 +102,7 @@ private slots:
         auto* history = new ui::TVerleden(program.Form1->services(), program.Form1);
         auto* analysis = new ui::TAnalyseBox(program.Form1->services(), program.Form1);
         auto* help = new ui::THelpInf(program.Form1);
-        QWidget* const windows[] = {program.Form1, program.AboutBox, history, analysis, help};
+        QWidget* const windows[] = {program.Form1, program.AboutBox, history, analysis, help, program.cardInfo()};
         int checked = 0;
         for (QWidget* window : windows) {
             QList<QWidget*> widgets = window->findChildren<QWidget*>();

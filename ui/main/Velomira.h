@@ -35,6 +35,7 @@ namespace ui {
 class BlossomChoice;
 class CardBoard;
 class CardComboBox;
+class CardMenu;
 class CardView;
 
 /// The top-left corner of the main window on a screen of this size: centred
@@ -74,6 +75,8 @@ signals:
     void historyRequested();
     /// A save ended, saved or not: a history window on show reads the list again.
     void saveEnded();
+    /// "Kaartinfo" on a card picture (or Ctrl+I, for position 1): card 1..36 of deck 0..6.
+    void cardInfoRequested(int deck, int card);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -184,6 +187,7 @@ private:
     std::array<CardComboBox*, 3> m_cardBoxes{};
     CardComboBox* ComboBox4 = nullptr;
     std::unique_ptr<CardBoard> m_board;
+    CardMenu* m_cardMenu = nullptr;
     QWidget* Shape1 = nullptr;
     QWidget* Shape2 = nullptr;
     QPushButton* btPlus = nullptr;
