@@ -394,6 +394,18 @@ const KeywordTable CardKeywords{{{
     {{"Lot", "Pijn", "Leed", "Karma", "Geloof", "Ongeluk", "Cyclus", "Afzien", "Inkeer", "Beproeving", "Vertraging", "Inkrimping", "Geestelijke"}},
 }}};
 
+namespace {
+constexpr auto H = PlayingCard::Suit::Hearts, D = PlayingCard::Suit::Diamonds, S = PlayingCard::Suit::Spades,
+               C = PlayingCard::Suit::Clubs;
+} // namespace
+
+const std::array<PlayingCard, CardCount> LenormandPlayingCards{{
+    {H, "9"}, {D, "6"},  {S, "10"}, {H, "H"},  {H, "7"},  {C, "H"},  {C, "V"},  {D, "9"},  {S, "V"},
+    {D, "B"}, {C, "B"},  {D, "7"},  {S, "B"},  {C, "9"},  {C, "10"}, {H, "6"},  {H, "V"},  {H, "10"},
+    {S, "6"}, {S, "8"},  {C, "8"},  {D, "V"},  {C, "7"},  {H, "B"},  {C, "A"},  {D, "10"}, {S, "7"},
+    {H, "A"}, {S, "A"},  {S, "H"},  {D, "A"},  {H, "8"},  {D, "8"},  {D, "H"},  {S, "9"},  {C, "6"},
+}};
+
 const CardTable NumberPrefixes = [] {
     CardTable t{};
     static constexpr std::string_view all =

@@ -46,6 +46,17 @@ extern const CardTable NumberPrefixes;                    // "01) " .. "36) "
 extern const HourTable TwoHourTable;
 extern const KeywordTable CardKeywords;
 
+/// The playing card a LeNormand card carries in its corner; ranks are the
+/// Dutch letters H (Heer, king), V (Vrouw, queen), B (Boer, jack), A (Aas, ace)
+/// or the number.
+struct PlayingCard {
+    enum class Suit { Hearts, Diamonds, Spades, Clubs };
+    Suit suit;
+    std::string_view rank;
+};
+/// Of the two LeNormand decks, by card number 1..36.
+extern const std::array<PlayingCard, CardCount> LenormandPlayingCards;
+
 struct PictureSize {
     int width = 0;
     int height = 0;

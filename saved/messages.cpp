@@ -59,6 +59,32 @@ QString readingsCount(qsizetype count)
     return count == 1 ? QStringLiteral("1 legging") : QStringLiteral("%1 leggingen").arg(count);
 }
 
+QString groupedReadingsCount(qsizetype count)
+{
+    QString digits = QString::number(count);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(' '));
+    return count == 1 ? QStringLiteral("1 legging") : digits + QStringLiteral(" leggingen");
+}
+
+QString clearListDetail(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("De enige legging wissen?")
+                      : QStringLiteral("Alle %1 wissen?").arg(groupedReadingsCount(count));
+}
+
+QString deleteSelectionDetail(qsizetype count)
+{
+    return QStringLiteral("%1 wissen?").arg(groupedReadingsCount(count));
+}
+
+QString restoreDetail(qsizetype backupCount, qsizetype listCount)
+{
+    return QStringLiteral("%1 uit VelomiraLijst.bak terugzetten? Nu %2 er %3 in de lijst.")
+        .arg(groupedReadingsCount(backupCount), listCount == 1 ? QStringLiteral("staat") : QStringLiteral("staan"),
+             groupedReadingsCount(listCount));
+}
+
 namespace {
 
 // The end of a panel's caption: the other files waiting, and the colon.

@@ -37,6 +37,16 @@ QString unstorableMessage(const QString& characters);
 /// "1 legging" or "3 leggingen".
 QString readingsCount(qsizetype count);
 
+/// A count of readings grouped by thousands: "5 000 leggingen".
+QString groupedReadingsCount(qsizetype count);
+/// Under "Alle Leggingen Wissen?!": "Alle 5 000 leggingen wissen?".
+QString clearListDetail(qsizetype count);
+/// Under "Selectie wordt verwijderd!": "3 leggingen wissen?".
+QString deleteSelectionDetail(qsizetype count);
+/// Under the "Herstel" question: how many readings the backup brings back
+/// in place of how many the list holds now.
+QString restoreDetail(qsizetype backupCount, qsizetype listCount);
+
 /// The question at start: which files hold readings the list lacks, and whether to merge them now;
 /// unreadable names the files that cannot be read (unreadableCopyText).
 QString copiesOfferMessage(const QList<std::pair<QString, qsizetype>>& filesAndCounts,

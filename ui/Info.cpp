@@ -50,6 +50,7 @@ QStringList HelpText()
         QStringLiteral("Pijltjes links en rechts: naar het vorige of volgende vakje."),
         QStringLiteral("Plus van het numerieke toetsenblok: wisselen tussen 4 en 10 kaarten (klein of groot venster)."),
         QStringLiteral("Spatiebalk: toon de Magic Card."),
+        QStringLiteral("Ctrl+I, of rechtsklik op een plaatje: Kaartinfo, alles wat het programma van die kaart weet (PgUp en PgDn: de vorige en volgende kaart van het spel)."),
         QStringLiteral("Alt+B: bewaren.  Alt+O: lijst openen.  Esc: programma stoppen."),
         QString(),
         QStringLiteral("Sneltoetsen Geschiedenislijst:"),

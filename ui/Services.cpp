@@ -43,12 +43,18 @@ bool ConfirmBox(const Question& question)
 {
     if (question.look == Question::Look::Warning) {
         QMessageBox box(QMessageBox::Warning, question.title, question.text, QMessageBox::Ok | QMessageBox::Cancel);
+        box.setInformativeText(question.detail);
+        box.setEscapeButton(QMessageBox::Cancel);
+        if (question.safeDefault)
+            box.setDefaultButton(QMessageBox::Cancel);
         return box.exec() == QMessageBox::Ok;
     }
     QMessageBox box(QMessageBox::Question, question.title, question.text);
+    box.setInformativeText(question.detail);
     QPushButton* first = box.addButton(question.first, QMessageBox::AcceptRole);
-    box.setEscapeButton(box.addButton(question.second, QMessageBox::RejectRole));
-    box.setDefaultButton(first);
+    QPushButton* second = box.addButton(question.second, QMessageBox::RejectRole);
+    box.setEscapeButton(second);
+    box.setDefaultButton(question.safeDefault ? second : first);
     box.exec();
     return box.clickedButton() == first;
 }

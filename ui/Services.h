@@ -32,8 +32,13 @@ struct Question {
     Look look = Look::Warning;
     QString title;
     QString text;
-    QString first = {};  // Choice: the default button
+    QString first = {};  // Choice: the default button, unless safeDefault
     QString second = {}; // Choice: also the answer of Escape
+    /// A line under the text: what the first answer does, in numbers.
+    QString detail = {};
+    /// The second answer (Cancel) is the default button, so Enter never acts:
+    /// for a question that deletes or replaces readings. Escape is it always.
+    bool safeDefault = false;
 };
 
 /// The modal box the running program asks a Question in, owned by no window;

@@ -2,6 +2,7 @@
 #include "ui/Velomira36.h"
 
 #include "ui/Analyse.h"
+#include "ui/CardInfo.h"
 #include "ui/FontConfigWarmUp.h"
 #include "ui/Info.h"
 #include "ui/MCard.h"
@@ -14,7 +15,9 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace ui {
 
@@ -37,12 +40,23 @@ void PrepareApplication()
     LoadFonts();
 }
 
+bool LoadQtTranslation(const QString& folder)
+{
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(QStringLiteral("qtbase_nl"), folder)) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
 int RunProgram(int& argc, char** argv, const std::function<void(Velomira36&)>& beforeShow)
 {
     FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     fonts.wait();
     PrepareApplication();
+    LoadQtTranslation(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     Velomira36 program;
     if (beforeShow)
         beforeShow(program);
@@ -60,6 +74,8 @@ Velomira36::Velomira36(Services services)
     QObject::connect(Form1, &TForm1::magicCardCloseRequested, AboutBox, &QWidget::close);
     QObject::connect(Form1, &TForm1::helpRequested, Form1, [this] { help()->showCentredOn(Form1); });
     QObject::connect(Form1, &TForm1::historyRequested, Form1, [this] { history()->OpenHistory(); });
+    QObject::connect(Form1, &TForm1::cardInfoRequested, Form1,
+                     [this](int deck, int card) { cardInfo()->showCard(deck, card); });
     // A window not built yet has no list to keep up to date.
     QObject::connect(Form1, &TForm1::saveEnded, Form1, [this] {
         if (m_history && m_history->isVisible())
@@ -100,6 +116,13 @@ THelpInf* Velomira36::help()
     if (!m_help)
         m_help = new THelpInf(Form1);
     return m_help;
+}
+
+CardInfoWindow* Velomira36::cardInfo()
+{
+    if (!m_cardInfo)
+        m_cardInfo = new CardInfoWindow(Form1->services().loadImage2x, Form1);
+    return m_cardInfo;
 }
 
 Velomira36::~Velomira36()

@@ -3,18 +3,25 @@
 
 #include "ui/main/Velomira.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace ui {
 
 class TAboutBox;
 class THelpInf;
+class CardInfoWindow;
 class TVerleden;
 class TAnalyseBox;
 
 /// The application-wide settings the program starts with: its name, menu entry,
 /// window icon, style and fonts.
 void PrepareApplication();
+
+/// Has Qt draw its own texts (its dialogs' buttons, a text field's menu) in
+/// Dutch, from qtbase_nl.qm in `folder`; false, and English, without it.
+bool LoadQtTranslation(const QString& folder);
 
 class Velomira36;
 
@@ -41,11 +48,13 @@ public:
     TVerleden* history();
     TAnalyseBox* analysis();
     THelpInf* help();
+    CardInfoWindow* cardInfo();
 
 private:
     TVerleden* m_history = nullptr;
     TAnalyseBox* m_analysis = nullptr;
     THelpInf* m_help = nullptr;
+    CardInfoWindow* m_cardInfo = nullptr;
 };
 
 } // namespace ui

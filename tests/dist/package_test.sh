@@ -30,12 +30,13 @@ description=$(field Description)
 [ "$(sed -n '2,$p' <<<"$description" | grep -c '^ [^ ]')" -ge 3 ] || fail "Description body: $description"
 sed -n '2,$p' <<<"$description" | grep -E '^  |^ layouts with' && fail "Description body is indented twice or repeats the synopsis"
 
-# Depends: the libraries found in the binary by dpkg-shlibdeps, the fonts the windows ask for, and the image plugins for own pictures.
+# Depends: the libraries found in the binary by dpkg-shlibdeps, the fonts the windows ask for, Qt's Dutch texts
+# and the image plugins for own pictures.
 depends=$(field Depends)
 echo "Depends: $depends"
 sed 's/, /\n/g; s/ ([^)]*)//g' <<<"$depends" >"$TMP/depends"
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libturbojpeg0 \
-               fonts-liberation fonts-wine fonts-dejavu-core qt6-image-formats-plugins; do
+               fonts-liberation fonts-wine fonts-dejavu-core qt6-translations-l10n qt6-image-formats-plugins; do
   grep -qxF "$package" "$TMP/depends" || fail "Depends lacks $package"
 done
 

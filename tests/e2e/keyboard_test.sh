@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A whole session with the keyboard alone, no pointer event at all: three cards,
 # a deck and an own number typed, the text copied, the layout saved with a
-# remark, the list opened, that remark edited, a line deleted and the deletion
+# remark, the list opened, that remark edited, a line deleted (Enter alone
+# answers Cancel) and the deletion
 # undone, the list copied, the analysis opened, and every window closed by Esc.
 source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || fail "xclip is not installed"
@@ -80,14 +81,20 @@ passed=$((passed + 1))
 focus_window '^VelomiraLijst.txt$' >/dev/null
 xdotool key Up # the list kept the focus through the dialog: onto the older line
 focus_window '^VelomiraLijst.txt$' >/dev/null
-xdotool key Delete # "Wis Selectie", confirmed
-focus_window '^Lijst$' >/dev/null
+xdotool key Delete # "Wis Selectie": Enter answers the default, Cancel
+QUESTION=$(focus_window '^Lijst$')
 xdotool key Return
+wait_for gone "$QUESTION" || fail "Enter left the question open"
+grep -q ouder "$LIST" || fail "Enter deleted the line: $(cat -A "$LIST")"
+focus_window '^VelomiraLijst.txt$' >/dev/null
+xdotool key Delete # again, and OK chosen with Tab
+focus_window '^Lijst$' >/dev/null
+xdotool key Tab space
 wait_for sh -c "! grep -q ouder '$LIST'" || fail "line not deleted: $(cat -A "$LIST")"
 focus_window '^VelomiraLijst.txt$' >/dev/null
 xdotool key ctrl+z # "Herstel", confirmed
 focus_window '^Lijst$' >/dev/null
-xdotool key Return
+xdotool key Tab space
 file_has '(ouder)' || fail "deletion not undone: $(cat -A "$LIST")"
 passed=$((passed + 1))
 

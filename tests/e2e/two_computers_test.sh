@@ -64,7 +64,7 @@ delete_and_edit() {
   focus_window '^VelomiraLijst\.txt$'
   xdotool key Delete
   focus_window '^Lijst$'
-  xdotool key Return
+  xdotool key Tab space # the question's default is Cancel: OK by Tab
   wait_for sh -c "! grep -q '(weg)' '$WORKDIR/$1/VelomiraLijst.txt'" || fail "$1 did not delete: $(cat -A "$WORKDIR/$1/VelomiraLijst.txt")"
   focus_window '^VelomiraLijst\.txt$'
   xdotool key F2

@@ -3,10 +3,18 @@
 // card window show the pictures drawn at twice the size, in the same layout.
 #include "catalogue/card_image.h"
 #include "catalogue/data.h"
+#include "ui/Analyse.h"
+#include "ui/CardInfo.h"
+#include "ui/Info.h"
+#include "ui/Theme.h"
 #include "ui/MCard.h"
 #include "ui/Velomira36.h"
+#include "ui/history/History.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -81,6 +89,44 @@ private slots:
         QCOMPARE(icon->geometry(), QRect(23, 11, 96, 144));
         QCOMPARE(icon->pixmap().devicePixelRatio(), 2.0);
         QCOMPARE(icon->pixmap().size(), QSize(192, 288));
+    }
+
+    // A bitmap-only face ("MS Sans Serif") would be drawn tiny and widely spaced at 200 %.
+    void everyTextIsDrawnByAScalableFace()
+    {
+        ui::Services services = ui::DefaultServices();
+        services.listStore = ui::ListStoreIn(QDir::tempPath() + QStringLiteral("/velomira-hidpi-no-list"));
+        ui::Velomira36 program(services);
+        program.show();
+        QVERIFY(QTest::qWaitForWindowExposed(program.Form1));
+        auto* history = new ui::TVerleden(program.Form1->services(), program.Form1);
+        auto* analysis = new ui::TAnalyseBox(program.Form1->services(), program.Form1);
+        auto* help = new ui::THelpInf(program.Form1);
+        QWidget* const windows[] = {program.Form1, program.AboutBox, history, analysis, help, program.cardInfo()};
+        int checked = 0;
+        for (QWidget* window : windows) {
+            QList<QWidget*> widgets = window->findChildren<QWidget*>();
+            widgets.prepend(window);
+            for (const QWidget* w : widgets) {
+                const QFontInfo face(w->font());
+                QVERIFY2(QFontDatabase::isScalable(face.family(), face.styleName()),
+                         qPrintable(QStringLiteral("%1 %2: %3")
+                                        .arg(window->objectName(), w->objectName(), face.family())));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 100);
+        // The stand-in draws as wide as the bitmap face, so the texts fit their controls as at 100 %.
+        const QFont list = history->font();
+        QCOMPARE(QFontInfo(list).family(), ui::ScalableFamily);
+        QFont bitmap(QStringLiteral("MS Sans Serif"));
+        bitmap.setPixelSize(13);
+        QVERIFY(!QFontDatabase::isScalable(QFontInfo(bitmap).family(), QFontInfo(bitmap).styleName()));
+        const QString text = QStringLiteral("Kopieer Lijst");
+        const int wide = QFontMetrics(list).horizontalAdvance(text);
+        const int asWide = QFontMetrics(bitmap).horizontalAdvance(text);
+        QVERIFY2(std::abs(wide - asWide) <= asWide / 16,
+                 qPrintable(QStringLiteral("%1 against %2").arg(wide).arg(asWide)));
     }
 };
 

@@ -297,6 +297,60 @@ private slots:
         QCOMPARE(listBytes(), SavedFixture::fileOf(lines));
     }
 
+    // One key must not wipe a journal: Enter and Esc both answer Cancel, and the
+    // box says how many readings the answer OK would delete or bring back.
+    void destructiveQuestionsDefaultToCancel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("detail");
+        const QString clear = QStringLiteral("Alle 7 leggingen wissen?");
+        const QString selection = QStringLiteral("2 leggingen wissen?");
+        const QString restore =
+            QStringLiteral("3 leggingen uit VelomiraLijst.bak terugzetten? Nu staan er 7 leggingen in de lijst.");
+        for (const auto& [key, keyName] :
+             {std::pair{int(Qt::Key_Return), "Enter"}, std::pair{int(Qt::Key_Escape), "Esc"}}) {
+            QTest::addRow("Wis Lijst, %s", keyName) << QStringLiteral("btWisLst") << key << clear;
+            QTest::addRow("Wis Selectie, %s", keyName) << QStringLiteral("btWisSel") << key << selection;
+            QTest::addRow("Herstel, %s", keyName) << QStringLiteral("btHerstel") << key << restore;
+        }
+    }
+    void destructiveQuestionsDefaultToCancel()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        QFETCH(QString, detail);
+        s->confirm = ui::ConfirmBox;
+        SavedFixture::write(s->backupPath(), SavedFixture::fileOf(lines.mid(0, 3)));
+        open(lines);
+        clickRows({1, 4});
+        bool cancelIsDefault = false, escapeIsCancel = false;
+        QString shownDetail;
+        const auto ask = [&] { button(name.toLatin1().constData())->click(); };
+        const int answered = AnswerModals<QMessageBox>(ask, [&](QMessageBox* box) {
+            cancelIsDefault = box->defaultButton() == box->button(QMessageBox::Cancel);
+            escapeIsCancel = box->escapeButton() == box->button(QMessageBox::Cancel);
+            shownDetail = box->informativeText();
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        QCOMPARE(answered, 1);
+        QVERIFY(cancelIsDefault);
+        QVERIFY(escapeIsCancel);
+        QCOMPARE(shownDetail, detail);
+        QCOMPARE(listBytes(), SavedFixture::fileOf(lines)); // Cancel: nothing deleted, nothing restored
+        QCOMPARE(h()->listTotal(), lines.size());
+    }
+
+    void thousandsAreGroupedInTheQuestions()
+    {
+        QCOMPARE(saved::clearListDetail(5000), QStringLiteral("Alle 5 000 leggingen wissen?"));
+        QCOMPARE(saved::clearListDetail(1), QStringLiteral("De enige legging wissen?"));
+        QCOMPARE(saved::deleteSelectionDetail(1), QStringLiteral("1 legging wissen?"));
+        QCOMPARE(saved::deleteSelectionDetail(1234567), QStringLiteral("1 234 567 leggingen wissen?"));
+        QCOMPARE(saved::restoreDetail(999, 1),
+                 QStringLiteral("999 leggingen uit VelomiraLijst.bak terugzetten? Nu staat er 1 legging in de lijst."));
+    }
+
     void restoreTwiceGivesTheSameList()
     {
         open(lines);

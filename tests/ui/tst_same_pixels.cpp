@@ -4,6 +4,7 @@
 #include "ui/history/ListRowDelegate.h"
 #include "ui/history/SteadyScrollBar.h"
 
+#include <QFontInfo>
 #include <QListView>
 #include <QPainter>
 #include <QStringListModel>
@@ -60,6 +61,37 @@ class TestSamePixels : public QObject {
 
 private slots:
     void initTestCase() { ui::PrepareApplication(); }
+
+    // At 100 % the windows keep their faces, the bitmap "MS Sans Serif" too, so
+    // every pixel stays; only above a ratio of 1 a scalable face stands in.
+    void atRatioOneEveryFaceIsTheOneAskedFor_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("list and analysis windows") << QStringLiteral("MS Sans Serif") << 13 << false;
+        QTest::newRow("deck choice of the list window") << QStringLiteral("MS Sans Serif") << 12 << false;
+        QTest::newRow("Magic card window") << QStringLiteral("MS Sans Serif") << 11 << false;
+        QTest::newRow("main window") << QStringLiteral("Tahoma") << 13 << false;
+        QTest::newRow("counts") << QStringLiteral("Tahoma") << 13 << true;
+        QTest::newRow("captions") << QStringLiteral("Arial") << 12 << false;
+        QTest::newRow("help buttons") << QStringLiteral("Times New Roman") << 21 << true;
+    }
+    void atRatioOneEveryFaceIsTheOneAskedFor()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QCOMPARE(qGuiApp->devicePixelRatio(), 1.0);
+        QFont asked(family);
+        asked.setPixelSize(pixels);
+        asked.setBold(bold);
+        const QFont font = ui::PixelFont(family, pixels, bold);
+        QCOMPARE(font, asked);
+        QCOMPARE(QFontInfo(font).family(), QFontInfo(asked).family());
+        if (family == QLatin1String("MS Sans Serif"))
+            QCOMPARE(QFontInfo(font).family(), family); // the bitmap face itself, as before
+    }
 
     // Pixel for pixel as Qt draws them, in every state a row is painted in,
     // the second time from the layout kept as well as the first.

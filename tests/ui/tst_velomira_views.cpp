@@ -236,8 +236,8 @@ private slots:
 
             byKey ? press(Qt::Key_Plus, Qt::KeypadModifier) : plus->click();
             QVERIFY(!form->reading().fourCardView());
-            // Without a window manager's frame the whole asked-for height fits in the outer limit.
-            QCOMPARE(form->height(), 694);
+            // Back to the start size exactly, with no empty band below the pictures.
+            QCOMPARE(form->size(), QSize(464, 671));
             QCOMPARE(plus->text(), QStringLiteral("4 K"));
             QCOMPARE(plus->toolTip(), QStringLiteral("4 Kaarten"));
             for (const char* name : small)
@@ -643,7 +643,7 @@ private slots:
         QTest::addColumn<bool>("toggledBack");
         QTest::addColumn<QSize>("size");
         QTest::newRow("ten cards at the design size") << false << false << QSize(464, 671 - 29);
-        QTest::newRow("ten cards after the four-card view") << false << true << QSize(464, 694 - 29);
+        QTest::newRow("ten cards after the four-card view") << false << true << QSize(464, 671 - 29);
         QTest::newRow("six cards") << true << false << QSize(464 - 130, 671 - 29 - 130);
     }
 

@@ -2,6 +2,7 @@
 #include "tools/cardgen/playing_card.h"
 
 #include "catalogue/counts.h"
+#include "catalogue/data.h"
 #include "tools/cardgen/fonts.h"
 
 #include <QPainter>
@@ -13,20 +14,6 @@
 namespace cardgen {
 
 namespace {
-
-struct InsetEntry {
-    Suit suit;
-    const char* rank;
-};
-
-constexpr Suit H = Suit::Hearts, D = Suit::Diamonds, S = Suit::Spades, C = Suit::Clubs;
-
-constexpr std::array<InsetEntry, catalogue::CardCount> Insets{{
-    {H, "9"}, {D, "6"},  {S, "10"}, {H, "H"},  {H, "7"},  {C, "H"},  {C, "V"},  {D, "9"},  {S, "V"},
-    {D, "B"}, {C, "B"},  {D, "7"},  {S, "B"},  {C, "9"},  {C, "10"}, {H, "6"},  {H, "V"},  {H, "10"},
-    {S, "6"}, {S, "8"},  {C, "8"},  {D, "V"},  {C, "7"},  {H, "B"},  {C, "A"},  {D, "10"}, {S, "7"},
-    {H, "A"}, {S, "A"},  {S, "H"},  {D, "A"},  {H, "8"},  {D, "8"},  {D, "H"},  {S, "9"},  {C, "6"},
-}};
 
 QPainterPath heartShape()
 {
@@ -59,8 +46,10 @@ Inset lenormandInset(int card)
 {
     if (card < 1 || card > catalogue::CardCount)
         throw std::out_of_range("card");
-    const InsetEntry& e = Insets[static_cast<size_t>(card - 1)];
-    return {e.suit, QString::fromLatin1(e.rank)};
+    // The program names the same card in its card information.
+    const catalogue::PlayingCard& e = catalogue::LenormandPlayingCards[static_cast<size_t>(card - 1)];
+    const Suit suits[] = {Suit::Hearts, Suit::Diamonds, Suit::Spades, Suit::Clubs};
+    return {suits[static_cast<int>(e.suit)], QString::fromLatin1(e.rank.data(), static_cast<qsizetype>(e.rank.size()))};
 }
 
 bool isRed(Suit suit)

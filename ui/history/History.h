@@ -83,7 +83,10 @@ private:
     /// The list becomes the file's lines after a change this window made; the deck filter stays.
     void reloadList(const saved::ListLines& lines, const saved::ListVersion& version, const QString& caption);
     /// Asks the list's OK or Cancel; Cancel when there is no one to ask.
-    bool confirm(const QString& text) const;
+    /// Asks a question that deletes or replaces readings: Cancel is its default.
+    bool confirm(const QString& text, const QString& detail) const;
+    /// Under the "Herstel" question: the readings of the backup and of the list.
+    QString restoreDetail() const;
     void buildControls();
     void buildDeckItems();
     void buildList();

@@ -67,10 +67,14 @@ private:
 
 } // namespace
 
-bool TVerleden::confirm(const QString& text) const
+bool TVerleden::confirm(const QString& text, const QString& detail) const
 {
     return m_services.confirm
-           && m_services.confirm(Question{.look = Question::Look::Warning, .title = ConfirmTitle, .text = text});
+           && m_services.confirm(Question{.look = Question::Look::Warning,
+                                          .title = ConfirmTitle,
+                                          .text = text,
+                                          .detail = detail,
+                                          .safeDefault = true});
 }
 
 std::optional<saved::ListState> TVerleden::readListOrReport() const
@@ -141,7 +145,8 @@ void TVerleden::btWisSelClick()
 
     const DisabledWhileAsking disabled(this, lbxLijst);
     const BusyWhileAsking busy(m_busy);
-    if (!plan.needsConfirmation() || !confirm(QStringLiteral("Selectie wordt verwijderd!")))
+    if (!plan.needsConfirmation()
+        || !confirm(QStringLiteral("Selectie wordt verwijderd!"), saved::deleteSelectionDetail(plan.rows.size())))
         return;
     const saved::ListOutcome outcome = store().deleteRows(read->stamp, plan.rows, &plan.lines);
     if (!takeOutcome(outcome, saved::listChangedMessage()))
@@ -157,7 +162,7 @@ void TVerleden::btWisLstClick()
         return;
     const DisabledWhileAsking disabled(this, lbxLijst);
     const BusyWhileAsking busy(m_busy);
-    if (!confirm(QStringLiteral("Alle Leggingen Wissen?!")))
+    if (!confirm(QStringLiteral("Alle Leggingen Wissen?!"), saved::clearListDetail(m_model->rowCount())))
         return;
     // The user agreed to clear the lines the window shows: only those.
     const saved::ListOutcome outcome = store().clear(m_watcher->loaded().stamp);
@@ -169,10 +174,20 @@ void TVerleden::btWisLstClick()
                .caption = saved::changedListCaption(outcome->lines.size())});
 }
 
+QString TVerleden::restoreDetail() const
+{
+    // Counted before the question, outside any step; the restore reads the backup again.
+    const auto backup = saved::readListLines(store().files().backupPath);
+    if (!backup.ok() || !backup.found())
+        return {}; // the restore then says what is wrong
+    const auto list = saved::readListLines(store().files().listPath);
+    return saved::restoreDetail(backup->size(), list.ok() && list.found() ? list->size() : 0);
+}
+
 void TVerleden::btHerstelClick()
 {
     const BusyWhileAsking busy(m_busy);
-    if (!confirm(QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")))
+    if (!confirm(QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?"), restoreDetail()))
         return;
     const saved::ListOutcome outcome = store().restore();
     if (outcome.error()) {

@@ -16,7 +16,7 @@ CardBoard::CardBoard(QWidget* window)
                                     {168, 193}, {277, 193}, {113, 354}, {222, 354}, {168, 516}};
     const QPoint labelPlaces[10] = {{5, 178},   {113, 178}, {222, 178}, {358, 178}, {59, 338},
                                     {168, 338}, {277, 338}, {113, 499}, {222, 499}, {269, 638}};
-    const QFont arial12 = PixelFont(QStringLiteral("Arial"), 12);
+    m_font = PixelFont(QStringLiteral("Arial"), 12);
     for (int p = 1; p <= layout::PositionCount; ++p) {
         auto* picture = new CardView(window);
         picture->setObjectName(QStringLiteral("Image%1").arg(p));
@@ -26,7 +26,7 @@ CardBoard::CardBoard(QWidget* window)
         auto* text = new QLabel(window);
         text->setObjectName(QStringLiteral("Label%1").arg(p));
         text->setGeometry(QRect(labelPlaces[p - 1], QSize(98, 15)));
-        text->setFont(arial12);
+        text->setFont(m_font);
         text->setAlignment(p == 10 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         m_captions[static_cast<size_t>(p - 1)] = text;
     }
@@ -34,7 +34,12 @@ CardBoard::CardBoard(QWidget* window)
 
 void CardBoard::setCaption(int p, const QString& text)
 {
-    caption(p)->setText(text);
+    // A caption too long for its place ("19) Verdriet+Tranen") is drawn a size smaller, whole.
+    QLabel* label = caption(p);
+    const QFont font = FittingFont(m_font, text, label->contentsRect().width());
+    if (label->font() != font)
+        label->setFont(font);
+    label->setText(text);
     // A screen reader names the picture by what the caption under it says.
     view(p)->setAccessibleName(QStringLiteral("Positie %1: %2").arg(p).arg(text));
 }

@@ -5,6 +5,7 @@
 #include "layout/count.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <array>
@@ -45,6 +46,7 @@ public:
 private:
     std::array<CardView*, layout::PositionCount> m_views{};
     std::array<QLabel*, layout::PositionCount> m_captions{};
+    QFont m_font; // of a caption that fits its place
 };
 
 } // namespace ui

@@ -44,9 +44,8 @@ namespace {
 const QString MissingPicture = QStringLiteral("Deze Kaart Bestaat Niet!");
 // When the start has settled; a start that ends sooner sweeps at the next one.
 constexpr std::chrono::seconds StaleSweepDelay{2};
-// The window's outer height may not exceed this; the ten-card view asks for the client height below.
+// The window's outer height may not exceed this.
 constexpr int OuterHeightLimit = 710;
-constexpr int TenCardClientHeight = 694;
 constexpr int FourCardClientHeight = 192;
 // The picture leaves out the boxes for the cards and the deck at the top.
 constexpr int PictureTop = 29;
@@ -311,11 +310,14 @@ void TForm1::showCardView()
 {
     const bool four = m_reading->fourCardView();
     if (four) {
+        // The ten-card view comes back to the height it had, not to a taller one with an empty band.
+        if (height() != FourCardClientHeight)
+            m_tenCardHeight = height();
         setFixedHeight(FourCardClientHeight);
     } else {
         // The limit is on the outer height: a window manager's title bar and borders come off the client.
         const int frame = std::max(0, frameGeometry().height() - geometry().height());
-        setFixedHeight(std::min(TenCardClientHeight, OuterHeightLimit - frame));
+        setFixedHeight(std::min(m_tenCardHeight, OuterHeightLimit - frame));
     }
     showFourCardControls(four);
 }

@@ -36,6 +36,7 @@ namespace ui {
 class BlossomChoice;
 class CardBoard;
 class CardComboBox;
+class CardMenu;
 class CardView;
 
 /// The top-left corner of the main window on a screen of this size: centred
@@ -76,6 +77,8 @@ signals:
     void historyRequested();
     /// A save ended, saved or not: a history window on show reads the list again.
     void saveEnded();
+    /// "Kaartinfo" on a card picture (or Ctrl+I, for position 1): card 1..36 of deck 0..6.
+    void cardInfoRequested(int deck, int card);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -173,6 +176,7 @@ private:
     catalogue::DeckLists m_deckLists;
     layout::DrawGenerator m_random;
     bool m_firstShowDone = false;
+    int m_tenCardHeight = 671; // the client height of the ten-card view, as the window starts
     // One clock reading serves a whole handler, so its blossom number and its texts' date agree.
     std::optional<QDateTime> m_clockReading;
 
@@ -185,6 +189,7 @@ private:
     std::array<CardComboBox*, 3> m_cardBoxes{};
     CardComboBox* ComboBox4 = nullptr;
     std::unique_ptr<CardBoard> m_board;
+    CardMenu* m_cardMenu = nullptr;
     QWidget* Shape1 = nullptr;
     QWidget* Shape2 = nullptr;
     QPushButton* btPlus = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/main/BlossomChoice.h"
 #include "ui/main/CardBoard.h"
 #include "ui/main/CardComboBox.h"
+#include "ui/main/CardMenu.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,6 +24,19 @@
 namespace ui {
 
 namespace {
+
+// A card name too long for its box ("03) Relatie+Huw.") is drawn narrower, whole.
+void FitBoxText(QComboBox* box)
+{
+    QLineEdit* edit = box->lineEdit();
+    const auto fit = [box, edit](const QString& text) {
+        // The edit keeps a margin of 2 pixels on either side of its text.
+        const QFont font = FittingFont(box->font(), text, edit->width() - 4);
+        if (edit->font() != font)
+            edit->setFont(font);
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, edit, fit);
+}
 
 // Flat buttons never take the focus; the others only by a click unless they are tab stops.
 constexpr ButtonKind Flat{.focus = Qt::NoFocus, .flat = true};
@@ -72,6 +86,7 @@ void TForm1::buildCardBoxes()
         box->replaceItems(lenormand);
         box->setCurrentIndex(0);
         connect(box, &CardComboBox::userChanged, this, [this, n] { ComboBoxChange(n); });
+        FitBoxText(box);
         m_cardBoxes[static_cast<size_t>(n - 1)] = box;
     }
     ComboBox4 = new CardComboBox(this);
@@ -90,6 +105,20 @@ void TForm1::buildCardBoxes()
 void TForm1::buildCardViews()
 {
     m_board = std::make_unique<CardBoard>(this);
+    m_cardMenu = new CardMenu(this);
+    for (int p = 1; p <= layout::PositionCount; ++p) {
+        CardView* view = m_board->view(p);
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [this, view, p](QPoint at) { m_cardMenu->openFor(p, view->mapToGlobal(at)); });
+    }
+    const auto showCardInfo = [this](int p) {
+        if (deckIndex() >= 0)
+            emit cardInfoRequested(deckIndex(), m_reading->layoutCards()[p]);
+    };
+    connect(m_cardMenu, &CardMenu::cardInfoRequested, this, showCardInfo);
+    auto* cardInfoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
+    connect(cardInfoKey, &QShortcut::activated, this, [showCardInfo] { showCardInfo(1); });
 }
 
 void TForm1::buildViewButtons()
