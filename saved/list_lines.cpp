@@ -31,16 +31,18 @@ ListLines ListLines::fromFileBytes(const QByteArray& bytes)
 
 QString ListLines::at(qsizetype row) const
 {
-    return decodeAs(m_encoding, bytesOf(m_spans.at(row)));
+    return decodeLine(m_encoding, bytesOf(m_spans.at(row)));
 }
 
 QString ListLines::head(qsizetype row, qsizetype maxCharacters) const
 {
-    // A character takes at most four bytes, or one in Windows-1252.
+    // A character takes at most four bytes, or one in Windows-1252. The
+    // encoding is told by the whole line, as at() tells it.
     const Span span = m_spans.at(row);
-    const qsizetype bytesPerCharacter = m_encoding == ListEncoding::Utf8 ? 4 : 1;
+    const ListEncoding encoding = lineEncoding(m_encoding, bytesOf(span));
+    const qsizetype bytesPerCharacter = encoding == ListEncoding::Utf8 ? 4 : 1;
     const qsizetype take = std::min(span.size, maxCharacters * bytesPerCharacter);
-    QString text = decodeAs(m_encoding, bytesOf(Span{span.begin, take}));
+    QString text = decodeAs(encoding, bytesOf(Span{span.begin, take}));
     if (text.size() > maxCharacters)
         text.truncate(text[maxCharacters - 1].isHighSurrogate() ? maxCharacters - 1 : maxCharacters);
     return text;
@@ -51,7 +53,7 @@ QStringList ListLines::toStringList() const
     QStringList out;
     out.reserve(m_spans.size());
     for (const Span& span : m_spans)
-        out.append(decodeAs(m_encoding, bytesOf(span)));
+        out.append(decodeLine(m_encoding, bytesOf(span)));
     return out;
 }
 
@@ -212,14 +214,19 @@ ListLines ListLines::matching(QStringView text) const
     out.m_bytes = m_bytes;
     out.m_encoding = m_encoding;
     if (m_encoding == ListEncoding::Windows1252) {
-        // Every byte is one character and every character one byte, so the
-        // text is in a line exactly when its bytes are; a character the
-        // encoding cannot hold is in no line.
+        // In a line read as Windows-1252 every byte is one character and
+        // every character one byte, so the text is in it exactly when its
+        // bytes are; a character the encoding cannot hold is in no such line.
+        // An ASCII text is in a line read as UTF-8 exactly when its bytes are
+        // too, as no byte of a longer character is ASCII.
         const EncodedText needle = encodeWindows1252(text);
-        if (needle.substituted)
-            return out;
+        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
         for (const Span& span : m_spans) {
-            if (bytesOf(span).contains(QByteArrayView(needle.bytes)))
+            const QByteArrayView line = bytesOf(span);
+            const bool found = ascii ? line.contains(QByteArrayView(needle.bytes))
+                               : readsAsUtf8(line) ? matchesSearch(decodeAs(ListEncoding::Utf8, line), text)
+                                                   : !needle.substituted && line.contains(QByteArrayView(needle.bytes));
+            if (found)
                 out.m_spans.append(span);
         }
         return out;

@@ -4,7 +4,9 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cstring>
 #include <memory>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -70,10 +72,93 @@ QString decodeAs(ListEncoding encoding, QByteArrayView bytes)
     return utf8.decode(bytes);
 }
 
+namespace {
+
+// The first byte of 0x80..0xFF, or the size: eight bytes at a time, as every
+// line of a Windows-1252 list is looked at before it is decoded.
+qsizetype firstNonAscii(QByteArrayView bytes)
+{
+    const char* const data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
+            return i;
+    }
+    return size;
+}
+
+} // namespace
+
+bool readsAsUtf8(QByteArrayView line)
+{
+    qsizetype i = firstNonAscii(line);
+    const qsizetype size = line.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+    bool letter = false;
+    while (i < size) {
+        const unsigned char lead = p[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The second byte's range also rules out overlong forms, surrogates
+        // and code points past U+10FFFF, as Qt's decoder does.
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (size - i < length)
+            return false;
+        char32_t c = lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const unsigned char next = p[i + k];
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+                return false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        letter = letter || QChar::isLetter(c);
+        i += length;
+    }
+    return letter;
+}
+
 QString decodeListBytes(QByteArrayView bytes)
 {
     const ListBytes text = listBytes(bytes);
-    return decodeAs(text.encoding, text.text);
+    if (text.encoding == ListEncoding::Utf8 || firstNonAscii(text.text) == text.text.size())
+        return decodeAs(text.encoding, text.text);
+    // Line by line: a CR before the LF is ASCII and decides nothing.
+    QString out;
+    out.reserve(text.text.size());
+    for (qsizetype start = 0;;) {
+        const qsizetype lf = findChar(text.text, u'\n', start);
+        const qsizetype end = lf < 0 ? text.text.size() : lf;
+        out += decodeLine(ListEncoding::Windows1252, text.text.sliced(start, end - start));
+        if (lf < 0)
+            break;
+        out += u'\n';
+        start = lf + 1;
+    }
+    return out;
 }
 
 namespace {
@@ -131,19 +216,30 @@ EncodedText encodeWindows1252(QStringView text)
     return out;
 }
 
-QString storableText(const QString& text)
+QString storableText(const QString& line)
 {
-    EncodedText encoded = encodeWindows1252(text);
-    if (!encoded.substituted)
-        return text;
-    return decodeWindows1252(encoded.bytes);
+    const EncodedText encoded = encodeAs(ListEncoding::Windows1252, line);
+    if (!encoded.substituted && firstNonAscii(encoded.bytes) == encoded.bytes.size())
+        return line;
+    return decodeLine(ListEncoding::Windows1252, encoded.bytes);
 }
 
-EncodedText encodeAs(ListEncoding encoding, QStringView text)
+EncodedText encodeAs(ListEncoding encoding, QStringView line)
 {
-    if (encoding == ListEncoding::Windows1252)
-        return encodeWindows1252(text);
-    return EncodedText{text.toUtf8(), false};
+    if (encoding == ListEncoding::Utf8)
+        return EncodedText{line.toUtf8(), false};
+    EncodedText encoded = encodeWindows1252(line);
+    if (!readsAsUtf8(encoded.bytes))
+        return encoded;
+    // A text that looks like UTF-8 read as Windows-1252 would come back as
+    // something else; UTF-8 brings it back when the text holds a letter.
+    QByteArray utf8 = line.toUtf8();
+    if (!readsAsUtf8(utf8)) {
+        encoded.substituted = true; // neither form reads back as this text ("\u00D7" and a sign)
+        return encoded;
+    }
+    const bool same = decodeAs(ListEncoding::Utf8, utf8) == line;
+    return EncodedText{std::move(utf8), !same};
 }
 
 QString unstorableCharacters(ListEncoding encoding, QStringView text)

@@ -17,7 +17,8 @@ namespace saved {
 /// Decodes a whole list file: Windows-1252, or UTF-8 when it begins with the
 /// UTF-8 byte-order mark. Every Windows-1252 byte, even the five without a
 /// character (0x81, 0x8D, 0x8F, 0x90, 0x9D), decodes to one character that
-/// encodes back to the same byte.
+/// encodes back to the same byte. In a Windows-1252 file each line that
+/// readsAsUtf8 is decoded as UTF-8 (decodeLine).
 QString decodeListBytes(QByteArrayView bytes);
 
 /// How a list file's text is encoded, told by its first bytes.
@@ -28,23 +29,48 @@ struct ListBytes {
 };
 ListBytes listBytes(QByteArrayView bytes);
 
-/// Decodes a piece of a file's text; decodeListBytes is this over the whole text.
+/// Decodes a piece of a file's text in one encoding, whatever its lines hold.
 QString decodeAs(ListEncoding encoding, QByteArrayView bytes);
+
+/// A line of a Windows-1252 list that a UTF-8 editor wrote: its bytes are
+/// valid UTF-8 and hold a non-ASCII letter. Real Windows-1252 text almost
+/// never is valid UTF-8 (an accented letter would have to be followed by
+/// one to three of the bytes 0x80..0xBF), and a line of only ASCII reads
+/// the same either way; a line without a letter (only "\u00C2" and a
+/// control or a sign) stays Windows-1252.
+bool readsAsUtf8(QByteArrayView line);
+
+/// The encoding one line (without its line end) is read in: a UTF-8 list's
+/// own, and in a Windows-1252 list UTF-8 for a line that readsAsUtf8.
+inline ListEncoding lineEncoding(ListEncoding listEncoding, QByteArrayView line)
+{
+    return listEncoding == ListEncoding::Utf8 || readsAsUtf8(line) ? ListEncoding::Utf8 : ListEncoding::Windows1252;
+}
+
+/// Decodes one line of a list in the encoding it is read in (lineEncoding).
+inline QString decodeLine(ListEncoding listEncoding, QByteArrayView line)
+{
+    return decodeAs(lineEncoding(listEncoding, line), line);
+}
 
 struct EncodedText {
     QByteArray bytes;
-    bool substituted = false; // some character had no byte and became "?"
+    bool substituted = false; // the text does not read back as it was: mostly a character with no byte became "?"
 };
 
 /// Windows-1252 bytes of a text, one byte a character; a character that
 /// Windows-1252 cannot hold (a surrogate pair counts as one) becomes "?".
 EncodedText encodeWindows1252(QStringView text);
 
-/// The text as it reads after a save and a load: what Windows-1252 cannot hold is "?".
-QString storableText(const QString& text);
+/// A line as it reads after a save and a load in a Windows-1252 list: what
+/// Windows-1252 cannot hold is "?".
+QString storableText(const QString& line);
 
-/// The bytes of a text in a list file's encoding (no byte-order mark).
-EncodedText encodeAs(ListEncoding encoding, QStringView text);
+/// The bytes of one new or edited line in a list file's encoding (no
+/// byte-order mark). In a Windows-1252 list a line whose Windows-1252 bytes
+/// would read as UTF-8 (a text such as "\u00C3\u00A9") is written in UTF-8
+/// when that reads back as the same text, so it does not come back changed.
+EncodedText encodeAs(ListEncoding encoding, QStringView line);
 
 /// The characters of a text that the encoding cannot hold, each once, in
 /// order: what became "?" when the text was stored.

@@ -138,28 +138,7 @@ void mystic(QPainter& p, const CardContent& c, qreal w, qreal h)
              paleGold);
 }
 
-void winged(QPainter& p, QPointF centre, qreal span, const QColor& disc, const QColor& wing, const QColor& line)
-{
-    p.setPen(QPen(line, 0.8));
-    for (int side : {-1, 1}) {
-        for (int row = 0; row < 3; ++row) {
-            const qreal reach = span / 2 - row * span * 0.09;
-            const qreal y = centre.y() - 3 + row * 3.2;
-            QPainterPath feather;
-            feather.moveTo(centre.x() + side * 5, y);
-            feather.quadTo(centre.x() + side * reach * 0.6, y - 4 + row, centre.x() + side * reach, y - 2.5 + row);
-            feather.lineTo(centre.x() + side * reach * 0.9, y + 2.6);
-            feather.quadTo(centre.x() + side * reach * 0.5, y + 2.8, centre.x() + side * 5, y + 3);
-            feather.closeSubpath();
-            p.setBrush(row == 1 ? wing.lighter(125) : wing);
-            p.drawPath(feather);
-        }
-    }
-    p.setBrush(disc);
-    p.drawEllipse(centre, 5.5, 5.5);
-}
-
-// The ISIS tarot: papyrus, lapis and gold, Egyptian bands, the ankh.
+// The ISIS tarot: papyrus, lapis and gold, Egyptian bands, an ankh each side of the number.
 void isis(QPainter& p, const CardContent& c, qreal w, qreal h)
 {
     const QColor lapis = rgb(0x1E3A8A), turquoise = rgb(0x2BA39C), gold = rgb(0xD9A520), ochre = rgb(0xB5482A);
@@ -186,15 +165,19 @@ void isis(QPainter& p, const CardContent& c, qreal w, qreal h)
     p.setBrush(rgb(0xFBF3DA));
     p.drawRoundedRect(cartouche, 7.5, 7.5);
     drawText(p, c.number, cartouche.adjusted(1, 0, -1, 0), numberRule(Face::SerifBold, 13), lapis);
+    Ink ink = baseInk();
+    ink.line = lapis.darker(140);
+    ink.gold = gold;
+    ink.blue = lapis.lighter(130);
+    ink.red = ochre;
+    ink.green = turquoise.darker(110);
+    for (qreal x : {cartouche.left() - 15, cartouche.right() + 3})
+        drawMotif(p, Motif::Ankh, QRectF(x, 14, 12, 15), ink);
 
     drawText(p, c.tarotName, QRectF(7, 30, w - 14, 28), nameRule({Face::SerifBoldItalic, Face::NarrowBold}, 13, 9),
              ochre.darker(120));
 
-    winged(p, QPointF(w / 2, 64), w - 22, ochre, lapis, lapis.darker(130));
-    Ink ink = baseInk();
-    ink.line = lapis.darker(140);
-    ink.gold = gold;
-    drawMotif(p, Motif::Ankh, QRectF(w / 2 - 18, 70, 36, 36), ink);
+    drawMotif(p, motifFor(c.deck, c.card), QRectF(w / 2 - 25, 57, 50, 48), ink);
 
     drawText(p, c.name, QRectF(7, h - 37, w - 14, 24), nameRule({Face::SerifBold, Face::NarrowBold}, 14, 9), lapis);
 }

@@ -24,9 +24,12 @@ enum class Motif {
     // people
     Man, Woman, Child, Children, Couple, Hand, Bride, BlondeWoman, BrownWoman, AngryWoman, Widow, BlondeBoy,
     BrownBoy, BlondeGirl, BrownGirl,
+    // the ISIS tarot's meanings, and the rider
+    Rider, Caduceus, Sphinx, Squares, Rose, Flag, Volcano, Snowflake, Pyramid, BarbedWire, Angel, Fountain,
+    SpinningWheel, Janus, AutumnLeaves, Reeds, Snowdrops, Palms, Wheat, Geese, Island, Cornucopia,
 };
 
-/// The motif of card 1..36 of a deck; every deck but the ISIS tarot has one a card.
+/// The motif of card 1..36 of a deck, one a card.
 Motif motifFor(int deck, int card);
 
 /// Draws the motif centred in `box`, as large as the box's shorter side allows.
@@ -39,5 +42,6 @@ bool drawCreatureMotif(QPainter& p, Motif motif, const Ink& ink);
 bool drawObjectMotif(QPainter& p, Motif motif, const Ink& ink);
 bool drawSymbolMotif(QPainter& p, Motif motif, const Ink& ink);
 bool drawPeopleMotif(QPainter& p, Motif motif, const Ink& ink);
+bool drawIsisMotif(QPainter& p, Motif motif, const Ink& ink);
 
 } // namespace cardgen

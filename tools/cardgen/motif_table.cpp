@@ -17,10 +17,19 @@ using DeckMotifs = std::array<Motif, catalogue::CardCount>;
 
 // Ruiter .. Kruis
 constexpr DeckMotifs Lenormand{
-    M::Horseshoe, M::Clover, M::Ship,   M::House,  M::Tree,  M::Cloud,     M::Snake,  M::Coffin, M::Bouquet,
+    M::Rider,     M::Clover, M::Ship,   M::House,  M::Tree,  M::Cloud,     M::Snake,  M::Coffin, M::Bouquet,
     M::Scythe,    M::Rod,    M::Birds,  M::Child,  M::Fox,   M::Bear,      M::Star,   M::Stork,  M::Paw,
     M::Tower,     M::Garden, M::Mountain, M::Signpost, M::Mouse, M::Heart, M::Ring,   M::Book,   M::Letter,
     M::Man,       M::Woman,  M::Lily,   M::Sun,    M::Moon,  M::Key,       M::Fish,   M::Anchor, M::Cross,
+};
+
+// Mercurius .. H.v.Overvloed, from the name and the tarot name
+constexpr DeckMotifs Isis{
+    M::Caduceus, M::Sphinx,  M::Tear,      M::Squares,   M::Eye,    M::Rose,        M::Flag,   M::Volcano,
+    M::Mountain, M::Wheel,   M::Scales,    M::Padlock,   M::Snowflake, M::Waves,    M::Pyramid, M::BarbedWire,
+    M::Star,     M::Ship,    M::Horseshoe, M::Angel,     M::Fountain, M::Cloud,     M::Lightning, M::SpinningWheel,
+    M::Janus,    M::AutumnLeaves, M::Reeds, M::Snowdrops, M::Mask,   M::Palms,       M::Wheat,  M::Birds,
+    M::Geese,    M::Island,  M::Bouquet,   M::Cornucopia,
 };
 
 // Consultant .. Groot Water
@@ -44,7 +53,7 @@ constexpr DeckMotifs Zigeuner{
 // Zon .. Kluis
 constexpr DeckMotifs Lorelei{
     M::Sun,   M::Moon,   M::House,  M::Keys,  M::Bottle, M::Bouquet, M::Scythe, M::Pig,    M::Fox,
-    M::Children, M::Snake, M::Horseshoe, M::Letter, M::Tiara, M::Crown, M::Lily, M::Stork, M::Ring,
+    M::Children, M::Snake, M::Rider, M::Letter, M::Tiara, M::Crown, M::Lily, M::Stork, M::Ring,
     M::Hand,  M::Cloud,  M::Paw,    M::Anchor, M::Mouse, M::Rod,    M::Clover, M::Star,  M::Cat,
     M::Sword, M::Flame,  M::Heart,  M::HeartArrow, M::Lightning, M::Mirror, M::Train, M::Bride, M::Safe,
 };
@@ -70,6 +79,8 @@ Motif motifFor(int deck, int card)
     case 0:
     case 1:
         return Lenormand[i];
+    case 2:
+        return Isis[i];
     case 3:
         return Kipper[i];
     case 4:
@@ -79,7 +90,7 @@ Motif motifFor(int deck, int card)
     case 6:
         return Petit[i];
     default:
-        throw std::out_of_range("deck without card motifs");
+        throw std::out_of_range("deck");
     }
 }
 
@@ -92,7 +103,7 @@ void drawMotif(QPainter& p, Motif motif, const QRectF& box, const Ink& ink)
     p.scale(side / 100.0, side / 100.0);
     const bool drawn = drawNatureMotif(p, motif, ink) || drawCreatureMotif(p, motif, ink)
                        || drawObjectMotif(p, motif, ink) || drawSymbolMotif(p, motif, ink)
-                       || drawPeopleMotif(p, motif, ink);
+                       || drawPeopleMotif(p, motif, ink) || drawIsisMotif(p, motif, ink);
     p.restore();
     if (!drawn)
         throw std::logic_error("motif without drawing");

@@ -11,14 +11,6 @@ namespace cardgen {
 
 namespace {
 
-QPainterPath segment(QPointF a, QPointF b)
-{
-    QPainterPath s;
-    s.moveTo(a);
-    s.lineTo(b);
-    return s;
-}
-
 QPainterPath ringPath(QPointF c, qreal r)
 {
     QPainterPath ring;

@@ -54,6 +54,14 @@ QPainterPath polygon(std::initializer_list<QPointF> points)
     return path;
 }
 
+QPainterPath segment(QPointF from, QPointF to)
+{
+    QPainterPath s;
+    s.moveTo(from);
+    s.lineTo(to);
+    return s;
+}
+
 QPainterPath circle(QPointF centre, qreal radius)
 {
     QPainterPath path;

@@ -26,6 +26,7 @@ void line(QPainter& p, const QPainterPath& path, const Ink& ink, qreal widthFact
 void dot(QPainter& p, QPointF centre, qreal radius, const QColor& color);
 
 QPainterPath polygon(std::initializer_list<QPointF> points);
+QPainterPath segment(QPointF from, QPointF to);
 QPainterPath circle(QPointF centre, qreal radius);
 QPainterPath ellipse(QPointF centre, qreal rx, qreal ry);
 QPainterPath rectPath(const QRectF& rect);
