@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVariant>
 #include <QWidget>
 
 #include <span>
@@ -13,6 +14,9 @@
 namespace ui {
 
 namespace {
+
+// The key a button was given, kept beside it so a new caption cannot take it away.
+constexpr const char* AssignedKey = "velomiraKey";
 
 struct ControlKey {
     const char* control;
@@ -27,7 +31,9 @@ struct ControlName {
 
 // Alt+letter in the main window: its card boxes are line edits, which keep
 // Ctrl+A, Ctrl+C, Ctrl+K, Ctrl+Z and the like for themselves. Esc, Space,
-// numpad plus, the arrows and Alt+B / Alt+O keep their meaning.
+// numpad plus, the arrows and Alt+B / Alt+O keep their meaning. None is a
+// screen reader's (Insert, Caps Lock, the keypad) or a desktop's (Alt+F-keys,
+// Alt+Tab, Alt+Space); Alt+D, Alt+E and Alt+I are kept for windows to come.
 constexpr ControlKey MainWindowKeys[] = {
     {"btHelp", Qt::Key_F1},
     {"bt10xTxt", Qt::ALT | Qt::Key_K},
@@ -36,6 +42,10 @@ constexpr ControlKey MainWindowKeys[] = {
     {"btRnd", Qt::ALT | Qt::Key_R},
     {"btReset", Qt::ALT | Qt::Key_N},
     {"rbGetal", Qt::ALT | Qt::Key_G},
+    {"btTrefwoord", Qt::ALT | Qt::Key_W}, // "trefWoord": the R is "Rnd"'s
+    {"cbDriehoek", Qt::ALT | Qt::Key_6},
+    {"btMagicCard", Qt::ALT | Qt::Key_M},
+    {"btPlus", Qt::ALT | Qt::Key_4}, // the view switch without a keypad; also "10K" back
 };
 
 constexpr ControlName MainWindowNames[] = {
@@ -48,6 +58,7 @@ constexpr ControlName MainWindowNames[] = {
     {"btHelp1", "Help"},
     {"btReset", "Kaartnamen"},
     {"cbIsis", "Tarotnamen"},
+    {"btMagicCard", "Magic Card"},
 };
 
 // The desktop's keys where it has one; Alt+letter for the rest, the same
@@ -120,6 +131,7 @@ void assign(QWidget& window, std::span<const ControlKey> keys, std::span<const C
         auto* button = qobject_cast<QAbstractButton*>(&control(window, row.control));
         Q_ASSERT_X(button, "ui::assign", row.control);
         const QKeySequence key(row.key);
+        button->setProperty(AssignedKey, key);
         button->setShortcut(key);
         // The screen reader names the key from the binding; the description stays the plain hint.
         if (button->accessibleDescription().isEmpty() && !button->toolTip().isEmpty())
@@ -129,6 +141,19 @@ void assign(QWidget& window, std::span<const ControlKey> keys, std::span<const C
 }
 
 } // namespace
+
+void SetCaption(QAbstractButton& button, const QString& caption, const QString& hint)
+{
+    button.setText(caption);
+    const QVariant assigned = button.property(AssignedKey);
+    const QKeySequence key = assigned.isValid() ? assigned.value<QKeySequence>() : QKeySequence();
+    if (!key.isEmpty())
+        button.setShortcut(key);
+    if (hint.isEmpty())
+        return;
+    button.setAccessibleDescription(hint);
+    button.setToolTip(key.isEmpty() ? hint : HintWithKey(hint, key));
+}
 
 QString HintWithKey(const QString& hint, const QKeySequence& key)
 {
