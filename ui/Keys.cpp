@@ -134,9 +134,13 @@ void assign(QWidget& window, std::span<const ControlKey> keys, std::span<const C
         button->setProperty(AssignedKey, key);
         button->setShortcut(key);
         // The screen reader names the key from the binding; the description stays the plain hint.
-        if (button->accessibleDescription().isEmpty() && !button->toolTip().isEmpty())
+        // Qt reports no binding for a check box's or radio item's toggle: their description says the key.
+        const QString hint = button->toolTip();
+        button->setToolTip(HintWithKey(hint, key));
+        if (button->isCheckable())
             button->setAccessibleDescription(button->toolTip());
-        button->setToolTip(HintWithKey(button->toolTip(), key));
+        else if (button->accessibleDescription().isEmpty() && !hint.isEmpty())
+            button->setAccessibleDescription(hint);
     }
 }
 

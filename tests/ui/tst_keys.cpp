@@ -173,7 +173,10 @@ private slots:
 
         const QString keyLine = QStringLiteral("Sneltoets: ") + key;
         QCOMPARE(button->toolTip(), hint.isEmpty() ? keyLine : hint + QLatin1Char('\n') + keyLine);
-        if (!hint.isEmpty())
+        // A check box or radio item reports no key binding of its toggle through AT-SPI: its description names the key.
+        if (button->isCheckable())
+            QCOMPARE(accessible->text(QAccessible::Description), button->toolTip());
+        else if (!hint.isEmpty())
             QCOMPARE(accessible->text(QAccessible::Description), hint);
     }
 
@@ -344,7 +347,8 @@ private slots:
             QVERIFY2(accessible->role() != QAccessible::NoRole && accessible->role() != QAccessible::Client,
                      qPrintable(name));
             // The hint, without the key the binding already tells, describes it.
-            const QString hint = c->toolTip().section(u'\n', 0, 0);
+            const auto* checkable = qobject_cast<const QAbstractButton*>(c);
+            const QString hint = checkable && checkable->isCheckable() ? c->toolTip() : c->toolTip().section(u'\n', 0, 0);
             if (!hint.isEmpty() && !hint.startsWith(QLatin1String("Sneltoets: ")))
                 QCOMPARE(accessible->text(QAccessible::Description), hint);
             names.insert(name);
