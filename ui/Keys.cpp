@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcutEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -95,6 +96,25 @@ constexpr ControlName AnalysisNames[] = {
     {"rbSort", nullptr, "Volgorde van de lijst"},
 };
 
+// Qt clicks a button on its shortcut a tenth of a second later, after showing
+// it pressed; keys typed meanwhile (a fast typist, xdotool) would reach the
+// control the click then leaves behind. The click comes at once.
+class ClickAtOnce : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (event->type() != QEvent::Shortcut || !button || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        if (button->isEnabled())
+            button->click(); // the focus stays where the user is
+        return true;
+    }
+};
+
 QWidget& control(QWidget& window, const char* name)
 {
     auto* found = window.findChild<QWidget*>(QLatin1String(name));
@@ -127,9 +147,11 @@ void assign(QWidget& window, std::span<const ControlKey> keys, std::span<const C
         if (row.description)
             w.setAccessibleDescription(QLatin1String(row.description));
     }
+    auto* clickAtOnce = new ClickAtOnce(&window);
     for (const ControlKey& row : keys) {
         auto* button = qobject_cast<QAbstractButton*>(&control(window, row.control));
         Q_ASSERT_X(button, "ui::assign", row.control);
+        button->installEventFilter(clickAtOnce);
         const QKeySequence key(row.key);
         button->setProperty(AssignedKey, key);
         button->setShortcut(key);

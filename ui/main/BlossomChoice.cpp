@@ -93,13 +93,8 @@ bool BlossomChoice::eventFilter(QObject* watched, QEvent* event)
         }
         return QObject::eventFilter(watched, event);
     }
-    // A button's shortcut clicks it only after a tenth of a second of animation,
-    // and digits typed meanwhile would go to the item: the click comes at once.
+    // Its shortcut clicks "Getal:" at once (ui::AssignMainWindowKeys), so digits typed next reach the field.
     auto* item = qobject_cast<QAbstractButton*>(watched);
-    if (event->type() == QEvent::Shortcut && item && item->isEnabled()) {
-        item->click();
-        return true;
-    }
     // Qt's down arrow gives the next item the focus after clicking it, which would
     // take the caret back out of the field: onto "Getal:" the step is made here.
     const int own = static_cast<int>(layout::BlossomRule::OwnNumber);
