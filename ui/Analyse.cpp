@@ -229,7 +229,7 @@ bool TAnalyseBox::yearInForce() const
 void TAnalyseBox::showYear(const std::optional<QString>& year)
 {
     m_year = year;
-    btFilter->setText(year ? *year : noYear());
+    SetCaption(*btFilter, year ? *year : noYear());
 }
 
 saved::AnalysisFormat TAnalyseBox::chosenFormat() const

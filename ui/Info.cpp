@@ -8,6 +8,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace ui {
 
@@ -23,7 +24,7 @@ QStringList HelpText()
         HelpHeading(QStringLiteral(VELOMIRA_VERSION), QDate::fromString(QStringLiteral(VELOMIRA_RELEASE_DATE), Qt::ISODate)),
         QString(),
         QStringLiteral(" -- START -- Kies een kaart:"),
-        QStringLiteral("Kies in elk van de drie vakjes bovenaan een kaart met de muis, of typ het nummer van de kaart: het vakje vult de naam dan zelf aan. De nummers 1 tot en met 9 beginnen met een 0 (typ 0 en 5 voor 05) Boom). Kies daarna in het rechtervakje een van de 7 kaartspellen van elk 36 kaarten. Bij de Mystieke LeNormand en de Tarot van ISIS geven de kaarten extra hints: laat de muis even op een plaatje rusten. Met \"Rnd\" trekt het programma zelf drie verschillende kaarten."),
+        QStringLiteral("Kies in elk van de drie vakjes bovenaan een kaart met de muis, of typ het nummer van de kaart, met of zonder 0 ervoor (5 of 05 voor 05) Boom), of het begin van de naam (hart voor 24) Hart): het vakje vult de naam dan zelf aan. Kies daarna in het rechtervakje een van de 7 kaartspellen van elk 36 kaarten. Bij de Mystieke LeNormand en de Tarot van ISIS geven de kaarten extra hints: laat de muis even op een plaatje rusten. Met \"Rnd\" trekt het programma zelf drie verschillende kaarten."),
         QString(),
         QStringLiteral("Met de knoppen kopieert u de namen van de legging naar het klembord; plak ze daarna met Ctrl+V in een ander programma. U kunt de legging ook met \"Bewaren\" opslaan in een lijst op de schijf."),
         QString(),
@@ -48,14 +49,23 @@ QStringList HelpText()
         QStringLiteral("Sneltoetsen Hoofdvenster:"),
         QStringLiteral("Pijltjes omhoog en omlaag: door de kaartnamen bladeren."),
         QStringLiteral("Pijltjes links en rechts: naar het vorige of volgende vakje."),
-        QStringLiteral("Plus van het numerieke toetsenblok: wisselen tussen 4 en 10 kaarten (klein of groot venster)."),
-        QStringLiteral("Spatiebalk: toon de Magic Card."),
+        QStringLiteral("Tab en Shift+Tab: naar de volgende of vorige knop.  Spatiebalk of Enter: de knop, het vinkje of het rondje met de focus indrukken."),
+        QStringLiteral("Alt+4 of de plus van het numerieke toetsenblok: wisselen tussen 4 en 10 kaarten (klein of groot venster)."),
+        QStringLiteral("Spatiebalk (niet op een knop) of Alt+M: toon de Magic Card."),
         QStringLiteral("Ctrl+I, of rechtsklik op een plaatje: Kaartinfo, alles wat het programma van die kaart weet (PgUp en PgDn: de vorige en volgende kaart van het spel)."),
         QStringLiteral("Alt+B: bewaren.  Alt+O: lijst openen.  Esc: programma stoppen."),
+        QStringLiteral("Alt+K: tekst kopiëren.  Alt+T: tekst van de 4 kaarten kopiëren (klein venster).  Alt+A: afbeelding kopiëren."),
+        QStringLiteral("Alt+R: nieuwe kaarten trekken.  Alt+W: Rnd.Trefwoord.  Alt+N: X, de kaartnamen terug."),
+        QStringLiteral("Alt+6: 6-Kaart aan of uit.  Alt+G: eigen getal.  F1: deze help."),
         QString(),
         QStringLiteral("Sneltoetsen Geschiedenislijst:"),
         QStringLiteral("Pijltjes: door de lijst lopen.  Enter: de gekozen regel openen."),
         QStringLiteral("Dubbelklik: de regel openen."),
+        QStringLiteral("Del: Wis Selectie.  F2: Bewerk Opm.  Ctrl+Z: Herstel.  Ctrl+F: Zoekop, en Reset tijdens het zoeken."),
+        QStringLiteral("Alt+K: Kopieer Lijst.  Alt+W: Wis Lijst.  Alt+A: Analyse.  Alt+S of Esc: Sluit."),
+        QStringLiteral("In de Analyse: Alt+K: Kopieer.  Alt+F: Filter Jaar.  Alt+V en Alt+N: het vorige en het volgende jaar.  Enter of Esc: Sluit."),
+        QStringLiteral("In deze help: Page Up en Page Down, de pijltjes en Ctrl+Home en Ctrl+End bladeren.  Tab: naar Sluiten.  Esc: help sluiten."),
+        QStringLiteral("In het Magic Card venster: Esc sluit het."),
         QString(),
         QStringLiteral("< Bronnen: >"),
         QStringLiteral("De plaatjes van de zeven kaartspellen zijn voor dit programma getekend, naar de bekende indeling van elk spel: LeNormand, Mystieke LeNormand, Tarot van ISIS, Kipper, Zigeuner, Lady Lorelei en Petit Cartomancien. De getallen van de tijd volgen de pruimenbloesem-numerologie uit de traditie van de I Tjing (Mei Hua Yi Shu)."),
@@ -79,9 +89,12 @@ THelpInf::THelpInf(QWidget* parent)
     // Narrower than 441 so its scroll bar stays inside the window.
     Memo1->setGeometry(8, 8, 417, 425);
     Memo1->setReadOnly(true);
-    // Not a tab stop, but a click gives it the keys, so Ctrl+C copies and PgUp/PgDn scroll.
-    Memo1->setFocusPolicy(Qt::ClickFocus);
+    // A tab stop with a caret, the window's first: the keys scroll it (PgUp/PgDn, the
+    // arrows, Ctrl+Home/End), Ctrl+C copies, and a screen reader reads the line the caret is on.
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    Memo1->setTabChangesFocus(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setAccessibleName(QStringLiteral("Helptekst"));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
@@ -92,13 +105,17 @@ THelpInf::THelpInf(QWidget* parent)
     BitBtn1->setGeometry(352, 439, 75, 25);
     BitBtn1->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::hide);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::hide);
 }
 
 void THelpInf::showCentredOn(const QWidget* owner)
 {
     // Laying out the text costs the start of the program a few per cent; few starts open the help.
-    if (Memo1->document()->isEmpty())
+    if (Memo1->document()->isEmpty()) {
         Memo1->setPlainText(HelpText().join(u'\n'));
+        Memo1->setFocus(); // the text first: a reader starts there, "Sluiten" is a Tab away
+    }
     const auto place = [&] {
         const QPoint centre = owner->frameGeometry().center();
         const QSize size = frameGeometry().size();

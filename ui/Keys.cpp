@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcutEvent>
+#include <QVariant>
 #include <QWidget>
 
 #include <span>
@@ -13,6 +15,9 @@
 namespace ui {
 
 namespace {
+
+// The key a button was given, kept beside it so a new caption cannot take it away.
+constexpr const char* AssignedKey = "velomiraKey";
 
 struct ControlKey {
     const char* control;
@@ -27,7 +32,9 @@ struct ControlName {
 
 // Alt+letter in the main window: its card boxes are line edits, which keep
 // Ctrl+A, Ctrl+C, Ctrl+K, Ctrl+Z and the like for themselves. Esc, Space,
-// numpad plus, the arrows and Alt+B / Alt+O keep their meaning.
+// numpad plus, the arrows and Alt+B / Alt+O keep their meaning. None is a
+// screen reader's (Insert, Caps Lock, the keypad) or a desktop's (Alt+F-keys,
+// Alt+Tab, Alt+Space); Alt+D, Alt+E and Alt+I are kept for windows to come.
 constexpr ControlKey MainWindowKeys[] = {
     {"btHelp", Qt::Key_F1},
     {"bt10xTxt", Qt::ALT | Qt::Key_K},
@@ -36,6 +43,10 @@ constexpr ControlKey MainWindowKeys[] = {
     {"btRnd", Qt::ALT | Qt::Key_R},
     {"btReset", Qt::ALT | Qt::Key_N},
     {"rbGetal", Qt::ALT | Qt::Key_G},
+    {"btTrefwoord", Qt::ALT | Qt::Key_W}, // "trefWoord": the R is "Rnd"'s
+    {"cbDriehoek", Qt::ALT | Qt::Key_6},
+    {"btMagicCard", Qt::ALT | Qt::Key_M},
+    {"btPlus", Qt::ALT | Qt::Key_4}, // the view switch without a keypad; also "10K" back
 };
 
 constexpr ControlName MainWindowNames[] = {
@@ -48,6 +59,7 @@ constexpr ControlName MainWindowNames[] = {
     {"btHelp1", "Help"},
     {"btReset", "Kaartnamen"},
     {"cbIsis", "Tarotnamen"},
+    {"btMagicCard", "Magic Card"},
 };
 
 // The desktop's keys where it has one; Alt+letter for the rest, the same
@@ -84,6 +96,25 @@ constexpr ControlName AnalysisNames[] = {
     {"rbSort", nullptr, "Volgorde van de lijst"},
 };
 
+// Qt clicks a button on its shortcut a tenth of a second later, after showing
+// it pressed; keys typed meanwhile (a fast typist, xdotool) would reach the
+// control the click then leaves behind. The click comes at once.
+class ClickAtOnce : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (event->type() != QEvent::Shortcut || !button || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        if (button->isEnabled())
+            button->click(); // the focus stays where the user is
+        return true;
+    }
+};
+
 QWidget& control(QWidget& window, const char* name)
 {
     auto* found = window.findChild<QWidget*>(QLatin1String(name));
@@ -116,19 +147,39 @@ void assign(QWidget& window, std::span<const ControlKey> keys, std::span<const C
         if (row.description)
             w.setAccessibleDescription(QLatin1String(row.description));
     }
+    auto* clickAtOnce = new ClickAtOnce(&window);
     for (const ControlKey& row : keys) {
         auto* button = qobject_cast<QAbstractButton*>(&control(window, row.control));
         Q_ASSERT_X(button, "ui::assign", row.control);
+        button->installEventFilter(clickAtOnce);
         const QKeySequence key(row.key);
+        button->setProperty(AssignedKey, key);
         button->setShortcut(key);
         // The screen reader names the key from the binding; the description stays the plain hint.
-        if (button->accessibleDescription().isEmpty() && !button->toolTip().isEmpty())
+        // Qt reports no binding for a check box's or radio item's toggle: their description says the key.
+        const QString hint = button->toolTip();
+        button->setToolTip(HintWithKey(hint, key));
+        if (button->isCheckable())
             button->setAccessibleDescription(button->toolTip());
-        button->setToolTip(HintWithKey(button->toolTip(), key));
+        else if (button->accessibleDescription().isEmpty() && !hint.isEmpty())
+            button->setAccessibleDescription(hint);
     }
 }
 
 } // namespace
+
+void SetCaption(QAbstractButton& button, const QString& caption, const QString& hint)
+{
+    button.setText(caption);
+    const QVariant assigned = button.property(AssignedKey);
+    const QKeySequence key = assigned.isValid() ? assigned.value<QKeySequence>() : QKeySequence();
+    if (!key.isEmpty())
+        button.setShortcut(key);
+    if (hint.isEmpty())
+        return;
+    button.setAccessibleDescription(hint);
+    button.setToolTip(key.isEmpty() ? hint : HintWithKey(hint, key));
+}
 
 QString HintWithKey(const QString& hint, const QKeySequence& key)
 {

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QKeySequence;
 class QWidget;
 
@@ -17,6 +18,11 @@ namespace ui {
 void AssignMainWindowKeys(QWidget& form1);
 void AssignHistoryKeys(QWidget& verleden);
 void AssignAnalysisKeys(QWidget& analyseBox);
+
+/// Sets a keyed button's caption and keeps its key: Qt takes a new caption's
+/// "&" letter, or none, as the button's only shortcut. Every caption set after
+/// the keys are assigned goes through here; a new hint gets the key line too.
+void SetCaption(QAbstractButton& button, const QString& caption, const QString& hint = {});
 
 /// The hint a keyed control shows: its own hint, then the key on a line of its own.
 QString HintWithKey(const QString& hint, const QKeySequence& key);

@@ -5,6 +5,8 @@ its own and a role.
 
 usage: accessible_names.py LAYOUT-TEXT-FILE [magic]
        accessible_names.py --controls WINDOW-TITLE
+       accessible_names.py --keys NAME=KEY...   (each named control announces its key)
+       accessible_names.py --blossom NUMBER     (the blossom group describes its number)
 """
 import sys
 import time
@@ -98,6 +100,53 @@ if sys.argv[1] == "--controls":
     check_controls(app, sys.argv[2])
     print(1)
     sys.exit(0)
+
+
+def nodes_named(node, name, found):
+    try:
+        if node.name == name:
+            found.append(node)
+        for child in node:
+            if child is not None:
+                nodes_named(child, name, found)
+    except Exception:
+        return
+
+
+def one_named(name):
+    found = []
+    for _ in range(50):
+        found = []
+        nodes_named(app, name, found)
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    fail(f"no control named {name!r}")
+
+
+if sys.argv[1] == "--keys":
+    # What Orca reads after a button's name: its key binding, the shortcut Qt reports.
+    for pair in sys.argv[2:]:
+        name, key = pair.split("=", 1)
+        node = one_named(name)
+        action = node.queryAction()
+        # A check box's toggle has no binding in Qt: its description names the key.
+        bindings = [action.getKeyBinding(i) for i in range(action.nActions)] + [node.description]
+        wanted = key.lower().replace("+", "")
+        if not any(wanted in b.lower().replace("<", "").replace(">", "").replace("+", "") for b in bindings):
+            fail(f"{name!r} announces the keys {bindings}, not {key}")
+    print(1)
+    sys.exit(0)
+if sys.argv[1] == "--blossom":
+    wanted = f"Bloesemgetal {sys.argv[2]}: "
+    description = ""
+    for _ in range(50):
+        description = one_named("Bloesemgetal").description
+        if description.startswith(wanted):
+            print(1)
+            sys.exit(0)
+        time.sleep(0.1)
+    fail(f"the blossom group describes itself as {description!r}, not {wanted!r}...")
 found = []
 names_of(app, found)
 

@@ -2,7 +2,8 @@
 # A screen reader follows a layout: through AT-SPI, on a private D-Bus session,
 # the ten card pictures are named by their positions and captions, as the layout
 # text has them, and so are the Magic card, the blossom group and the own number.
-# Every control of the three windows that takes the focus has a name of its own.
+# Every control of the three windows that takes the focus has a name of its own;
+# the keyed buttons announce their keys and the blossom group its number.
 if [ -z "${VELOMIRA_PRIVATE_BUS:-}" ]; then
   VELOMIRA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
 fi
@@ -48,6 +49,16 @@ window_named() {
   xdotool search --onlyvisible --name "$1" | head -n 1
 }
 controls '36 Velomirajes vs 18.0'
+# The buttons a screen reader user cannot see announce their keys; the blossom
+# group tells what a rule adds, and follows an own number typed.
+keys=$(/usr/bin/python3 "$(dirname "$0")/accessible_names.py" --keys 'Magic Card=alt+m' '4 K=alt+4' \
+  '6-Kaart=alt+6' 'Rnd.Trefwoord=alt+w' 'Kaartnamen=alt+n' 'Afbeelding=alt+a') || exit 1
+passed=$((passed + keys))
+xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+xdotool key alt+g
+xdotool type 17
+blossom=$(/usr/bin/python3 "$(dirname "$0")/accessible_names.py" --blossom 17) || exit 1
+passed=$((passed + blossom))
 # Closed, so the main window is the active one again and its keys work.
 xdotool windowfocus --sync "$(window_named '^Magic Card$')" 2>/dev/null || true
 xdotool key Escape

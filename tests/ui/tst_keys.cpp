@@ -120,6 +120,11 @@ private slots:
         QTest::newRow("draw") << "Form1" << "btOpenen" << "btRnd" << "Alt+R" << "Trek de kaarten!";
         QTest::newRow("card names") << "Form1" << "ComboBox3" << "btReset" << "Alt+N" << "Toon Kaartnamen";
         QTest::newRow("own number") << "Form1" << "ComboBox1" << "rbGetal" << "Alt+G" << "";
+        QTest::newRow("keywords") << "Form1" << "ComboBox1" << "btTrefwoord" << "Alt+W" << "Wissel Trefwoorden";
+        QTest::newRow("six cards") << "Form1" << "ComboBox3" << "cbDriehoek" << "Alt+6"
+                                   << "Wissel tussen 10 of 6 Kaarten";
+        QTest::newRow("Magic card") << "Form1" << "btBitmap" << "btMagicCard" << "Alt+M" << "Toon de Magic Card";
+        QTest::newRow("four cards") << "Form1" << "ComboBox2" << "btPlus" << "Alt+4" << "10 Kaarten+"; // pressed, it says "10K"
         QTest::newRow("delete selection") << "Verleden" << "lbxLijst" << "btWisSel" << "Del"
                                           << "Selectie = Klik (+ Ctrl / Shift)";
         QTest::newRow("edit remark") << "Verleden" << "lbxLijst" << "btBewerk" << "F2" << "Bewerk de omschrijving";
@@ -168,57 +173,111 @@ private slots:
 
         const QString keyLine = QStringLiteral("Sneltoets: ") + key;
         QCOMPARE(button->toolTip(), hint.isEmpty() ? keyLine : hint + QLatin1Char('\n') + keyLine);
-        if (!hint.isEmpty())
+        // A check box or radio item reports no key binding of its toggle through AT-SPI: its description names the key.
+        if (button->isCheckable())
+            QCOMPARE(accessible->text(QAccessible::Description), button->toolTip());
+        else if (!hint.isEmpty())
             QCOMPARE(accessible->text(QAccessible::Description), hint);
     }
 
-    // Choosing "Getal:" by a key leads into the own-number field, which is no
-    // tab stop; by the mouse it does not, as before.
+    // Choosing "Getal:" by the mouse or a key leads into the own-number field,
+    // which is no tab stop, at once: the key pressed and released in one turn
+    // of the event loop, as a fast typist or xdotool does, and the digits typed
+    // straight after.
     void ownNumberByKeyboard_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<bool>("intoField");
-        QTest::newRow("down arrow from -- Geen --") << "down" << true;
-        QTest::newRow("Alt+G from a card box") << "alt+g" << true;
-        QTest::newRow("Alt+G with Getal: chosen already") << "again" << true;
-        QTest::newRow("click") << "click" << false;
+        QTest::newRow("down arrow from -- Geen --") << "down";
+        QTest::newRow("Alt+G from a card box") << "alt+g";
+        QTest::newRow("Alt+G with Getal: chosen already") << "again";
+        QTest::newRow("Enter on Getal:") << "enter";
+        QTest::newRow("click") << "click";
     }
     void ownNumberByKeyboard()
     {
         QFETCH(QString, how);
-        QFETCH(bool, intoField);
         QWidget* form = open(QStringLiteral("Form1"));
         auto* getal = child<QAbstractButton>(form, QStringLiteral("rbGetal"));
         auto* field = child<QLineEdit>(form, QStringLiteral("edGetal"));
+        const auto click = [getal] { QTest::mouseClick(getal, Qt::LeftButton, {}, QPoint(6, getal->height() / 2)); };
         if (how == QLatin1String("down")) {
             child<QComboBox>(form, QStringLiteral("ComboBox4"))->setFocus();
             press(QKeySequence(Qt::Key_Tab));
             QCOMPARE(focusName(), QStringLiteral("-- Geen --"));
             press(QKeySequence(Qt::Key_Down));
         } else if (how == QLatin1String("click")) {
-            QTest::mouseClick(getal, Qt::LeftButton, {}, QPoint(6, getal->height() / 2));
+            click();
+        } else if (how == QLatin1String("enter")) {
+            click();
+            f->form()->reading().enterOwnNumber(0);
+            getal->setFocus();
+            press(QKeySequence(Qt::Key_Return));
         } else {
             if (how == QLatin1String("again")) {
-                QTest::mouseClick(getal, Qt::LeftButton, {}, QPoint(6, getal->height() / 2));
+                click();
                 QVERIFY(getal->isChecked());
             }
             child<QComboBox>(form, QStringLiteral("ComboBox1"))->setFocus();
             press(QKeySequence(Qt::ALT | Qt::Key_G));
         }
-        QTRY_VERIFY(getal->isChecked());
-        if (!intoField) {
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(getal));
-            QCOMPARE(field->text(), QStringLiteral("0"));
-            return;
-        }
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        QVERIFY(getal->isChecked());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
         QCOMPARE(field->text(), QString()); // cleared as a click clears a 0
         QTest::keyClicks(field, QStringLiteral("17"));
         QCOMPARE(f->form()->reading().ownNumber(), 17);
         QCOMPARE(f->form()->reading().blossomNumber(), 17);
+        // Once the key is done the caret stays in the field, and a second choice selects its number.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        child<QComboBox>(form, QStringLiteral("ComboBox1"))->setFocus();
+        press(QKeySequence(Qt::ALT | Qt::Key_G));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        QCOMPARE(field->selectedText(), QStringLiteral("17"));
         // Tab goes on from the field as from the blossom group.
         press(QKeySequence(Qt::Key_Tab));
         QCOMPARE(focusName(), QStringLiteral("btOpenen"));
+        // The blossom number is in the group's description, for a screen reader.
+        QAccessibleInterface* group = QAccessible::queryAccessibleInterface(child(form, QStringLiteral("RadioGroup2")));
+        QVERIFY(group->text(QAccessible::Description).startsWith(QStringLiteral("Bloesemgetal 17: ")));
+    }
+
+    // A caption set after the keys keeps the key, its binding and the hint's
+    // key line: "Zoekop" while it says "Reset", "Filter Jaar" while it shows a
+    // year, "4 K" while it says "10K".
+    void keysSurviveACaptionChange_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("answer"); // to the dialog the key opens
+        QTest::addColumn<QStringList>("captions"); // after each press
+        QTest::newRow("search") << "Verleden" << "btOpZoek" << "Ctrl+F" << "een"
+                                << QStringLiteral("Reset|Zoekop|Reset|Zoekop").split(u'|');
+        QTest::newRow("year filter") << "AnalyseBox" << "btFilter" << "Alt+F" << "2024"
+                                     << QStringLiteral("24|24").split(u'|');
+        QTest::newRow("four cards") << "Form1" << "btPlus" << "Alt+4" << "" << QStringLiteral("10K|4 K|10K").split(u'|');
+    }
+    void keysSurviveACaptionChange()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, key);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, captions);
+        f->answer = answer;
+        QWidget* w = open(window);
+        auto* button = child<QAbstractButton>(w, control);
+        const QKeySequence sequence = QKeySequence::fromString(key, QKeySequence::PortableText);
+        for (const QString& caption : captions) {
+            activate(w);
+            (window == QLatin1String("Verleden") ? child(w, QStringLiteral("lbxLijst")) : w)->setFocus();
+            press(sequence);
+            QTRY_COMPARE(button->text(), caption);
+            QCOMPARE(button->shortcut(), sequence);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+            QCOMPARE(accessible->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                     QStringList{sequence.toString(QKeySequence::NativeText)});
+            QVERIFY(button->toolTip().endsWith(QStringLiteral("\nSneltoets: ") + key));
+        }
     }
 
     // The keys and names added no tab stop, took none away and changed no order.
@@ -288,7 +347,8 @@ private slots:
             QVERIFY2(accessible->role() != QAccessible::NoRole && accessible->role() != QAccessible::Client,
                      qPrintable(name));
             // The hint, without the key the binding already tells, describes it.
-            const QString hint = c->toolTip().section(u'\n', 0, 0);
+            const auto* checkable = qobject_cast<const QAbstractButton*>(c);
+            const QString hint = checkable && checkable->isCheckable() ? c->toolTip() : c->toolTip().section(u'\n', 0, 0);
             if (!hint.isEmpty() && !hint.startsWith(QLatin1String("Sneltoets: ")))
                 QCOMPARE(accessible->text(QAccessible::Description), hint);
             names.insert(name);

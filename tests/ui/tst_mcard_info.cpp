@@ -9,6 +9,7 @@
 #include "ui/Velomira36.h"
 #include "ui/history/History.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -159,22 +160,52 @@ private slots:
         QCOMPARE(help->frameGeometry().top(), screen.top());
     }
 
-    // A click gives the help text the keys: PgDn scrolls and Ctrl+C copies.
-    void helpTextCanBeScrolledAndCopied()
+    // The help text is the window's first tab stop: the keys scroll it from
+    // the start, a screen reader follows its caret line by line, Ctrl+C copies
+    // and Esc closes the window.
+    void helpTextIsReadByKeys()
     {
         program->show();
         program->help()->showCentredOn(program->Form1);
         auto* memo = program->help()->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
-        QCOMPARE(memo->focusPolicy(), Qt::ClickFocus); // not a tab stop
+        QCOMPARE(memo->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(memo->accessibleName(), QStringLiteral("Helptekst"));
         QApplication::setActiveWindow(program->help());
-        QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(memo));
-        QCOMPARE(memo->verticalScrollBar()->value(), 0);
-        QTest::keyClick(memo, Qt::Key_PageDown);
-        QVERIFY(memo->verticalScrollBar()->value() > 0);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(memo));
+        QScrollBar* bar = memo->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        const auto scrolled = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            const int before = bar->value();
+            QTest::keyClick(memo, key, modifiers);
+            return bar->value() - before;
+        };
+        QVERIFY(scrolled(Qt::Key_PageDown) > 0);
+        QVERIFY(scrolled(Qt::Key_PageUp) < 0);
+        QVERIFY(scrolled(Qt::Key_End, Qt::ControlModifier) > 0);
+        // The end, the key tables before it, in sight.
+        QVERIFY(memo->textCursor().atEnd());
+        QVERIFY(memo->viewport()->rect().contains(memo->cursorRect()));
+        QVERIFY(scrolled(Qt::Key_Home, Qt::ControlModifier) < 0);
+        for (int line = 0; line < 60 && bar->value() == 0; ++line)
+            QTest::keyClick(memo, Qt::Key_Down);
+        QVERIFY(bar->value() > 0);
+        // A screen reader reads the line the caret is on.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(memo);
+        QVERIFY(accessible && accessible->textInterface());
+        int start = 0;
+        int end = 0;
+        const QString line = accessible->textInterface()->textAtOffset(accessible->textInterface()->cursorPosition(),
+                                                                       QAccessible::LineBoundary, &start, &end);
+        QVERIFY(!line.trimmed().isEmpty());
+        QVERIFY(memo->toPlainText().contains(line.trimmed()));
         QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), ui::HelpText().join(QLatin1Char('\n')));
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!program->help()->isVisible());
+        QVERIFY(program->Form1->isVisible());
     }
 
     // The heading gives this version and the date of its release, the one the AppStream metadata gives.

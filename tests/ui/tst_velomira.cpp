@@ -5,6 +5,7 @@
 #include "saved/reading_rules.h"
 #include "ui/CardView.h"
 #include "ui/Theme.h"
+#include "ui/main/CardComboBox.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -50,12 +51,16 @@ struct KnownLayout {
 };
 const KnownLayout KnownLayouts[] = {
     {1, 1, 33, 0, {1, 1, 33, 35, 2, 34, 32, 36, 30, 30}, 18},
+    {1, 3, 33, 0, {1, 3, 33, 1, 4, 36, 34, 4, 34, 2}, 8},
     {1, 5, 33, 0, {1, 5, 33, 3, 6, 2, 36, 8, 2, 10}, 34},
+    {1, 9, 33, 0, {1, 9, 33, 7, 10, 6, 4, 16, 10, 26}, 14},
     {1, 12, 33, 0, {1, 12, 33, 10, 13, 9, 7, 22, 16, 2}, 17},
     {1, 13, 33, 0, {1, 13, 33, 11, 14, 10, 8, 24, 18, 6}, 30},
     {1, 13, 33, 999, {1, 13, 33, 2, 5, 1, 26, 33, 18, 6}, 30},
     {1, 20, 33, 0, {1, 20, 33, 18, 21, 17, 15, 2, 32, 34}, 13},
+    {1, 24, 33, 0, {1, 24, 33, 22, 25, 21, 19, 10, 4, 14}, 29},
     {1, 30, 33, 0, {1, 30, 33, 28, 31, 27, 25, 22, 16, 2}, 35},
+    {1, 36, 33, 0, {1, 36, 33, 34, 1, 33, 31, 34, 28, 26}, 5},
     {5, 12, 30, 0, {5, 12, 30, 11, 17, 6, 5, 23, 11, 34}, 10},
     {5, 12, 30, 7, {5, 12, 30, 18, 24, 13, 19, 8, 3, 18}, 6},
     {5, 12, 30, 8, {5, 12, 30, 19, 25, 14, 21, 11, 7, 26}, 26},
@@ -281,10 +286,19 @@ private slots:
         QTest::newRow("0 then 5") << QStringLiteral("05") << 5 << QStringLiteral("05) Boom") << true;
         QTest::newRow("0 alone") << QStringLiteral("0") << 1 << QStringLiteral("01) Ruiter") << true;
         QTest::newRow("1 then 2") << QStringLiteral("12") << 12 << QStringLiteral("12) Vogels") << true;
-        QTest::newRow("3 alone") << QStringLiteral("3") << 30 << QStringLiteral("30) Lelie") << true;
+        QTest::newRow("3 alone, without its zero") << QStringLiteral("3") << 3 << QStringLiteral("03) Schip") << true;
+        QTest::newRow("5 alone, without its zero") << QStringLiteral("5") << 5 << QStringLiteral("05) Boom") << true;
+        QTest::newRow("9 alone, without its zero") << QStringLiteral("9") << 9 << QStringLiteral("09) Ruiker") << true;
+        QTest::newRow("3 then 6") << QStringLiteral("36") << 36 << QStringLiteral("36) Kruis") << true;
+        QTest::newRow("two zeros") << QStringLiteral("005") << 5 << QStringLiteral("05) Boom") << true;
         QTest::newRow("begins no item") << QStringLiteral("x") << 20 << QStringLiteral("20) Tuin") << false;
-        QTest::newRow("9 begins no item") << QStringLiteral("9") << 20 << QStringLiteral("20) Tuin") << false;
         QTest::newRow("good then bad") << QStringLiteral("05x") << 5 << QStringLiteral("05) Boom") << true;
+        QTest::newRow("name, small letters") << QStringLiteral("hart") << 24 << QStringLiteral("24) Hart") << true;
+        QTest::newRow("name, capital") << QStringLiteral("Hart") << 24 << QStringLiteral("24) Hart") << true;
+        QTest::newRow("name, capitals") << QStringLiteral("VOG") << 12 << QStringLiteral("12) Vogels") << true;
+        QTest::newRow("name begun") << QStringLiteral("bo") << 5 << QStringLiteral("05) Boom") << true;
+        QTest::newRow("name that is no card") << QStringLiteral("qq") << 20 << QStringLiteral("20) Tuin") << false;
+        QTest::newRow("whole item") << QStringLiteral("24) h") << 24 << QStringLiteral("24) Hart") << true;
     }
 
     void typingIntoACardBox()
@@ -308,6 +322,58 @@ private slots:
         QVERIFY(!form->reading().alreadySaved());    // ... but still clears the saved mark
         QCOMPARE(box(2)->count(), 36); // typed text never becomes an item
         verifyCounted(0);
+    }
+
+    // What a reader types finds a card in a box of names with accents and capitals.
+    void typedTextFindsItsItem_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("item");
+        QTest::newRow("accent not typed") << QStringLiteral("maat") << 1;
+        QTest::newRow("accent typed") << QStringLiteral("Ma\u00e4") << 1;
+        QTest::newRow("capital with an accent, small letter typed") << QStringLiteral("eik") << 2;
+        QTest::newRow("number without its zero") << QStringLiteral("1") << 0;
+        QTest::newRow("two-digit number") << QStringLiteral("11") << 1;
+        QTest::newRow("an item without a number") << QStringLiteral("kipp") << 3;
+        QTest::newRow("nothing") << QStringLiteral("z") << -1;
+    }
+    void typedTextFindsItsItem()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, item);
+        ui::CardComboBox box;
+        box.replaceItems({QStringLiteral("01) Ruiter"), QStringLiteral("11) Ma\u00e4t"), QStringLiteral("12) \u00cbik"),
+                          QStringLiteral("Kipperkaarten")});
+        box.show();
+        box.lineEdit()->setFocus();
+        // Typed as an input method commits it: the text may hold any letter.
+        for (QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, box.lineEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(box.currentIndex(), item);
+        if (item >= 0)
+            QCOMPARE(box.currentText(), box.itemText(item));
+    }
+
+    // Backspace takes away the completed rest first, then one typed letter at a time.
+    void backspaceAfterTyping_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("afterOne");
+        QTest::addColumn<QString>("afterTwo");
+        QTest::newRow("number without its zero") << QStringLiteral("5") << QStringLiteral("05") << QStringLiteral("0");
+        QTest::newRow("name") << QStringLiteral("har") << QStringLiteral("24) Har") << QStringLiteral("24) Ha");
+    }
+    void backspaceAfterTyping()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, afterOne);
+        QFETCH(QString, afterTwo);
+        form->show();
+        type(2, typed);
+        QTest::keyClick(box(2)->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(box(2)->lineEdit()->text(), afterOne);
+        QTest::keyClick(box(2)->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(box(2)->lineEdit()->text(), afterTwo);
     }
 
     void arrowKeyStepsThroughTheCards()

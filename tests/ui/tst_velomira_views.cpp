@@ -229,7 +229,7 @@ private slots:
             QCOMPARE(form->height(), 192);
             QCOMPARE(form->width(), 464);
             QCOMPARE(plus->text(), QStringLiteral("10K"));
-            QCOMPARE(plus->toolTip(), QStringLiteral("10 Kaarten+"));
+            QCOMPARE(plus->toolTip(), QStringLiteral("10 Kaarten+\nSneltoets: Alt+4"));
             for (const char* name : small)
                 QVERIFY2(child(QLatin1String(name))->isVisible(), name);
             QVERIFY(box(1)->hasFocus());
@@ -239,7 +239,7 @@ private slots:
             // Back to the start size exactly, with no empty band below the pictures.
             QCOMPARE(form->size(), QSize(464, 671));
             QCOMPARE(plus->text(), QStringLiteral("4 K"));
-            QCOMPARE(plus->toolTip(), QStringLiteral("4 Kaarten"));
+            QCOMPARE(plus->toolTip(), QStringLiteral("4 Kaarten\nSneltoets: Alt+4"));
             for (const char* name : small)
                 QVERIFY2(!child(QLatin1String(name))->isVisible(), name);
             QVERIFY(box(1)->hasFocus());
@@ -305,6 +305,7 @@ private slots:
         QTest::newRow("own number field") << QStringLiteral("edGetal");
         QTest::newRow("button") << QStringLiteral("btTrefwoord");
         QTest::newRow("check box") << QStringLiteral("cbDriehoek");
+        QTest::newRow("picture") << QStringLiteral("Image5");
     }
 
     void keysReachTheWindowWhateverHasTheFocus()
@@ -318,11 +319,13 @@ private slots:
         const QString own = child<QLineEdit>(QStringLiteral("edGetal"))->text();
         const bool checked = driehoek()->isChecked();
 
-        target->setFocus();
+        // A button or a check box takes Space for itself; on any other control it shows the Magic card.
+        const bool pressable = qobject_cast<QAbstractButton*>(target) != nullptr;
+        target->setFocus(); // a picture takes no focus: the window keeps it where it was
         press(Qt::Key_Space);
-        QVERIFY(program->AboutBox->isVisible());
+        QCOMPARE(program->AboutBox->isVisible(), !pressable);
         QVERIFY(form->isVisible());
-        QCOMPARE(driehoek()->isChecked(), checked != (focus == QLatin1String("cbDriehoek"))); // passed on
+        QCOMPARE(driehoek()->isChecked(), checked != (focus == QLatin1String("cbDriehoek")));
         program->AboutBox->hide();
 
         target->setFocus();
@@ -381,14 +384,42 @@ private slots:
         QTest::keyRelease(target, Qt::Key_0);
     }
 
-    void spaceIsPassedOnToTheFocusedButton()
+    // Space and Enter press whichever button, check box or radio item has the
+    // focus, once, and leave the Magic card window closed.
+    void spaceAndEnterPressTheFocusedControl_data()
     {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        // "Bewaren" asks for a remark in a real dialog here; tst_keys and the keyboard test press it.
+        const char* const controls[] = {"bt10xTxt", "btOpenen", "btTrefwoord", "btBitmap", "cbDriehoek",
+                                        "btRnd",    "rbGetal",  "btSluit"};
+        for (const char* control : controls) {
+            QTest::newRow((QByteArray("Space on ") + control).constData()) << QString::fromLatin1(control) << int(Qt::Key_Space);
+            QTest::newRow((QByteArray("Enter on ") + control).constData()) << QString::fromLatin1(control) << int(Qt::Key_Return);
+        }
+        QTest::newRow("keypad Enter on -- Geen --") << QStringLiteral("-- Geen --") << int(Qt::Key_Enter);
+    }
+    void spaceAndEnterPressTheFocusedControl()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
         showForm();
         chooseExample();
-        button("bt10xTxt")->setFocus();
-        press(Qt::Key_Space);
-        QVERIFY(program->AboutBox->isVisible());
-        QVERIFY(clipboardText().startsWith(QStringLiteral("Mijn LeNormand kaarten voor 5-3-2024: \r")));
+        QAbstractButton* target = form->findChild<QAbstractButton*>(control);
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+            if (!target && b->text() == control)
+                target = b;
+        }
+        QVERIFY(target);
+        QSignalSpy clicked(target, &QAbstractButton::clicked);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        press(static_cast<Qt::Key>(key), modifiers);
+        QCOMPARE(clicked.count(), 1);
+        QVERIFY(!program->AboutBox->isVisible());
+        if (control == QLatin1String("bt10xTxt"))
+            QVERIFY(clipboardText().startsWith(QStringLiteral("Mijn LeNormand kaarten voor 5-3-2024: \r")));
     }
 
     void arrowsRingThroughTheBoxes_data()

@@ -382,7 +382,7 @@ bool TVerleden::showWholeFile(const saved::ListState& file)
     setSearchControlsEnabled(true);
     // A search's matches go even when the file went meanwhile: they are no part of it.
     const bool searching = m_shown.searching();
-    btOpZoek->setText(QStringLiteral("Zoekop"));
+    SetCaption(*btOpZoek, QStringLiteral("Zoekop"));
     lbZoek->setText(QStringLiteral("Zoekop: "));
     // What choosing the item would load, without reading the file again.
     const bool itemChanged = chooseAllItemQuietly();

@@ -6,6 +6,7 @@
 
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
+#include "ui/Keys.h"
 #include "ui/history/ListLinesModel.h"
 
 #include <QAbstractButton>
@@ -266,7 +267,7 @@ void TVerleden::SearchList()
     showLines({.shown = model::ListShown::search(*text),
                .version = std::nullopt, // a search's lines are no version of the file
                .caption = QStringLiteral(" ")});
-    btOpZoek->setText(QStringLiteral("Reset"));
+    SetCaption(*btOpZoek, QStringLiteral("Reset"));
 
     const saved::ListOutcome file = store().load();
     if (file.error()) {

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <utility>
 
@@ -24,13 +23,11 @@ BlossomChoice::BlossomChoice(QWidget* window, const model::Reading& reading, QWi
     , m_showMessage(std::move(showMessage))
 {
     RadioGroup2 = new QGroupBox(window);
+    RadioGroup2->setAccessibleName(QStringLiteral("Bloesemgetal"));
     showBlossomNumber();
     PlaceControl(RadioGroup2, "RadioGroup2", 333, 442, 114, 130);
     RadioGroup2->setAutoFillBackground(true);
     SetColour(RadioGroup2, QPalette::Window, LightLilac);
-    RadioGroup2->setAccessibleName(QStringLiteral("Bloesemgetal"));
-    RadioGroup2->setAccessibleDescription(
-        QStringLiteral("Een getal uit de tijd (pruimenbloesem) of een eigen getal, opgeteld bij elke som"));
     buildItems(tabBefore, tabAfter);
     buildOwnNumberEdit(window);
 }
@@ -61,15 +58,17 @@ void BlossomChoice::buildItems(QWidget* tabBefore, QWidget* tabAfter)
             return;
         QWidget::setTabOrder(tabBefore, item);
         QWidget::setTabOrder(item, tabAfter);
+        m_ownJustChosen = false;
         if (m_showing)
             return;
         emit itemChosen(static_cast<layout::BlossomRule>(id));
-        if (id == own && m_byKey)
-            enterOwnNumberByKey(true); // an arrow key
+        m_ownJustChosen = id == own;
     });
+    // Every way the user chooses "Getal:" clicks it: the mouse, Space, Enter, an
+    // arrow key and its shortcut; each leads into the field, also when it was chosen already.
     connect(m_items, &QButtonGroup::idClicked, this, [this, own](int id) {
-        if (id == own && m_byKey)
-            enterOwnNumberByKey(false); // Space or the item's shortcut, also when it was chosen already
+        if (id == own)
+            enterOwnNumber(std::exchange(m_ownJustChosen, false));
     });
     m_tabAfter = tabAfter;
 }
@@ -94,43 +93,36 @@ bool BlossomChoice::eventFilter(QObject* watched, QEvent* event)
         }
         return QObject::eventFilter(watched, event);
     }
-    // Which hand made the choice that follows: a key makes it while its own event
-    // is handled (Space on its release), a shortcut a moment later by a click.
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        m_byKey = true;
-        QTimer::singleShot(0, this, [this] { m_byKey = false; });
-        break;
-    case QEvent::Shortcut:
-        m_byKey = true;
-        break;
-    case QEvent::MouseButtonPress:
-        m_byKey = false;
-        break;
-    default:
-        break;
+    // Its shortcut clicks "Getal:" at once (ui::AssignMainWindowKeys), so digits typed next reach the field.
+    auto* item = qobject_cast<QAbstractButton*>(watched);
+    // Qt's down arrow gives the next item the focus after clicking it, which would
+    // take the caret back out of the field: onto "Getal:" the step is made here.
+    const int own = static_cast<int>(layout::BlossomRule::OwnNumber);
+    if (event->type() == QEvent::KeyPress && item && m_items->id(item) == own - 1) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Down && key.modifiers() == Qt::NoModifier) {
+            m_items->button(own)->setFocus(Qt::TabFocusReason);
+            m_items->button(own)->click();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void BlossomChoice::enterOwnNumberByKey(bool justChosen)
+void BlossomChoice::enterOwnNumber(bool justChosen)
 {
-    m_byKey = false;
-    // "Getal:" chosen by a key leads into the field, as a click in it does for
-    // the mouse, with its number selected for typing over. Once the key is
-    // done: an arrow key gives the item the focus after choosing it.
-    QTimer::singleShot(0, edGetal, [this, justChosen] {
-        edGetal->setFocus(Qt::ShortcutFocusReason);
-        if (!justChosen) {
-            edGetalClick();
-            return;
-        }
-        // Choosing the item entered the own number already: the emptied field enters it no second time.
-        const QSignalBlocker blocker(edGetal);
+    // The caret goes into the field at once, so the digits typed next land
+    // there, with its number selected for typing over.
+    edGetal->setFocus(Qt::ShortcutFocusReason);
+    edGetal->selectAll();
+    if (!justChosen) {
         edGetalClick();
-        m_acceptedText = edGetal->text();
-    });
+        return;
+    }
+    // Choosing the item entered the own number already: the emptied field enters it no second time.
+    const QSignalBlocker blocker(edGetal);
+    edGetalClick();
+    m_acceptedText = edGetal->text();
 }
 
 void BlossomChoice::buildOwnNumberEdit(QWidget* window)
@@ -162,7 +154,12 @@ void BlossomChoice::showRule()
 
 void BlossomChoice::showBlossomNumber()
 {
-    RadioGroup2->setTitle(QStringLiteral("Bloesem Get.: ") + QString::number(m_reading.blossomNumber()));
+    const QString number = QString::number(m_reading.blossomNumber());
+    RadioGroup2->setTitle(QStringLiteral("Bloesem Get.: ") + number);
+    // The name stays "Bloesemgetal"; a screen reader hears what a rule adds from the description.
+    RadioGroup2->setAccessibleDescription(
+        QStringLiteral("Bloesemgetal %1: een getal uit de tijd (pruimenbloesem) of een eigen getal, opgeteld bij elke som")
+            .arg(number));
 }
 
 void BlossomChoice::showOwnNumber()

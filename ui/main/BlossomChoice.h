@@ -25,8 +25,8 @@ class OwnNumberEdit;
 /// layout::BlossomRule in its order, and the own-number field beside the last.
 /// It shows the reading's blossom rule, number and own number, and reports what
 /// the user chose or entered; the window hands that to the reading.
-/// "Getal:" chosen by a key (an arrow, Space, its shortcut) puts the caret in the
-/// own-number field; chosen by the mouse, it leaves the focus where it is.
+/// "Getal:" chosen by the mouse or a key (an arrow, Space, Enter, its shortcut)
+/// puts the caret in the own-number field, its text selected.
 class BlossomChoice : public QObject {
     Q_OBJECT
 public:
@@ -59,7 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void enterOwnNumberByKey(bool justChosen);
+    void enterOwnNumber(bool justChosen);
     void buildItems(QWidget* tabBefore, QWidget* tabAfter);
     void buildOwnNumberEdit(QWidget* window);
     void edGetalChange(const QString& text);
@@ -73,8 +73,8 @@ private:
     // What the field showed last when it held a number or nothing: a refused text goes back to it.
     QString m_acceptedText;
     QWidget* m_tabAfter = nullptr;
-    bool m_byKey = false;   // the item being chosen is chosen by a key
-    bool m_showing = false; // the item being chosen shows the reading
+    bool m_ownJustChosen = false; // "Getal:" became the chosen item by the click under way
+    bool m_showing = false;       // the item being chosen shows the reading
 };
 
 } // namespace ui

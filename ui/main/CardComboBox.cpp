@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace ui {
 
 CardComboBox::CardComboBox(QWidget* parent)
@@ -56,21 +58,87 @@ bool CardComboBox::hasItems(const QStringList& items) const
     return true;
 }
 
+namespace {
+
+// Case and accents do not count: "hart" finds "24) Hart", "e" an "é".
+QString folded(const QString& text)
+{
+    QString plain;
+    for (QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c;
+    }
+    return plain.toCaseFolded();
+}
+
+// A numbered item, "05) Boom": its number, how many digits, and where its name begins.
+struct NumberedItem {
+    int number = -1;
+    qsizetype digits = 0;
+    qsizetype nameStart = 0;
+};
+
+NumberedItem numberedItem(const QString& item)
+{
+    qsizetype digits = 0;
+    while (digits < item.size() && item.at(digits).isDigit())
+        ++digits;
+    if (digits == 0 || digits >= item.size() || item.at(digits) != u')')
+        return {};
+    qsizetype nameStart = digits + 1;
+    while (nameStart < item.size() && item.at(nameStart) == u' ')
+        ++nameStart;
+    return {item.left(digits).toInt(), digits, nameStart};
+}
+
+bool isNumber(const QString& text)
+{
+    return !text.isEmpty() && text.size() <= 3
+           && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+CardComboBox::TypedMatch CardComboBox::findTyped(const QString& text) const
+{
+    // A number finds its card with or without the leading zero: "5" and "05" both "05) Boom".
+    if (isNumber(text)) {
+        const int number = text.toInt();
+        for (int i = 0; i < count(); ++i) {
+            const NumberedItem item = numberedItem(itemText(i));
+            if (item.digits > 0 && item.number == number)
+                return {i, item.digits};
+        }
+    }
+    const QString typed = folded(text);
+    for (int i = 0; i < count(); ++i) {
+        if (folded(itemText(i)).startsWith(typed))
+            return {i, text.size()};
+    }
+    // The start of a card's name, after its number; once a name is completed
+    // the box shows its number, and the letters typed next extend the name.
+    const NumberedItem shown = numberedItem(text);
+    const QString name = folded(text.mid(shown.nameStart));
+    for (int i = 0; i < count(); ++i) {
+        const QString item = itemText(i);
+        const NumberedItem numbered = numberedItem(item);
+        if (numbered.digits > 0 && folded(item.mid(numbered.nameStart)).startsWith(name))
+            return {i, numbered.nameStart + text.size() - shown.nameStart};
+    }
+    return {};
+}
+
 void CardComboBox::onTextEdited(const QString& text)
 {
-    // A deletion must not be completed again at once, or Backspace could never remove a letter.
-    const bool deleting = text.size() < m_lastTyped.size() && m_lastTyped.startsWith(text);
+    // A deletion must not be completed again at once, or Backspace could never remove
+    // a letter; the first Backspace takes away only the completed rest.
+    const bool deleting = text.size() <= m_lastTyped.size() && m_lastTyped.startsWith(text, Qt::CaseInsensitive);
     m_lastTyped = text;
     if (text.isEmpty())
         return; // nothing chosen yet; the box gets its item back when it loses the focus
-    int found = -1;
-    for (int i = 0; i < count(); ++i) {
-        if (itemText(i).startsWith(text, Qt::CaseInsensitive)) {
-            found = i;
-            break;
-        }
-    }
-    // What the user sees while typing: the typed text, completed to the item with the rest selected.
+    const TypedMatch match = findTyped(text);
+    const int found = match.index;
+    // What the user sees while typing: the item completed, the rest after what was typed selected.
     const auto showTyped = [&] {
         const QSignalBlocker blocker(this);
         setCurrentIndex(found);
@@ -80,8 +148,10 @@ void CardComboBox::onTextEdited(const QString& text)
             lineEdit()->setText(text);
         } else {
             const QString item = itemText(found);
+            const qsizetype typed = std::min(match.typedLength, item.size());
             lineEdit()->setText(item);
-            lineEdit()->setSelection(static_cast<int>(item.size()), -static_cast<int>(item.size() - text.size()));
+            lineEdit()->setSelection(static_cast<int>(item.size()), -static_cast<int>(item.size() - typed));
+            m_lastTyped = item.left(typed);
         }
     };
     showTyped();

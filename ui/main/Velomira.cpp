@@ -19,6 +19,7 @@
 #include "ui/main/KeyPreview.h"
 #include "ui/main/OwnNumberEdit.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
@@ -324,8 +325,8 @@ void TForm1::showCardView()
 
 void TForm1::showFourCardControls(bool four)
 {
-    btPlus->setText(four ? QStringLiteral("10K") : QStringLiteral("4 K"));
-    btPlus->setToolTip(four ? QStringLiteral("10 Kaarten+") : QStringLiteral("4 Kaarten"));
+    SetCaption(*btPlus, four ? QStringLiteral("10K") : QStringLiteral("4 K"),
+               four ? QStringLiteral("10 Kaarten+") : QStringLiteral("4 Kaarten"));
     for (QWidget* w : {static_cast<QWidget*>(btHelp1), static_cast<QWidget*>(btLst), static_cast<QWidget*>(btBewr2),
                        static_cast<QWidget*>(btVier)})
         w->setVisible(four);
@@ -597,12 +598,43 @@ void TForm1::btSluitClick()
     close();
 }
 
-void TForm1::FormKeyDown(const QKeyEvent& key)
+namespace {
+
+bool isViewSwitchKey(const QKeyEvent& key)
 {
-    if (key.key() == Qt::Key_Space)
+    // Alt+4 is "4 K"'s own key; it reaches the window only while the button is hidden (six cards).
+    return (key.key() == Qt::Key_Plus && (key.modifiers() & Qt::KeypadModifier))
+           || (key.key() == Qt::Key_4 && key.modifiers() == Qt::AltModifier);
+}
+
+bool isEnter(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+           && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
+bool TForm1::FormKeyDown(QWidget* target, const QKeyEvent& key)
+{
+    // Space and Enter press the focused button, check box or radio item, as
+    // everywhere on the desktop; elsewhere Space shows the Magic card.
+    if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+        if (isEnter(key)) {
+            auto* push = qobject_cast<QPushButton*>(button);
+            if (push && push->autoDefault())
+                return false; // it presses itself
+            button->click();
+            return true;
+        }
+    } else if (key.key() == Qt::Key_Space) {
         emit magicCardRequested();
-    if (key.key() == Qt::Key_Plus && (key.modifiers() & Qt::KeypadModifier))
+    }
+    if (isViewSwitchKey(key)) {
         ToggleCardView();
+        return true;
+    }
+    return false;
 }
 
 bool TForm1::ComboBoxKeyDown(int n, const QKeyEvent& key)
@@ -630,7 +662,7 @@ bool TForm1::popupKeyDown(const QWidget* target, const QKeyEvent& key)
     return false;
 }
 
-bool TForm1::previewKey(const QWidget* target, const QKeyEvent& key)
+bool TForm1::previewKey(QWidget* target, const QKeyEvent& key)
 {
     int box = 0;
     for (const QWidget* w = target; w && w != this && box == 0; w = w->parentWidget()) {
@@ -639,11 +671,14 @@ bool TForm1::previewKey(const QWidget* target, const QKeyEvent& key)
                 box = n;
         }
     }
-    FormKeyDown(key);
+    // A key the window used goes no further: a box would take the numpad plus as typed text.
+    if (FormKeyDown(target, key))
+        return true;
     if (box == 0)
         return false;
-    // The box would take the numpad plus as typed text and lose its card.
-    if (key.key() == Qt::Key_Plus && (key.modifiers() & Qt::KeypadModifier))
+    // An Alt key no button took (one hidden on this deck) would type its letter into the box.
+    const bool altLetter = (key.modifiers() & Qt::AltModifier) && !key.text().isEmpty() && key.text().front().isPrint();
+    if (altLetter)
         return true;
     return ComboBoxKeyDown(box, key);
 }

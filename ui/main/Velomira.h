@@ -142,11 +142,12 @@ private:
     void btVierClick();
     void btBitmapClick();
     void btSluitClick();
-    void FormKeyDown(const QKeyEvent& key);
+    /// true: the key is used up.
+    bool FormKeyDown(QWidget* target, const QKeyEvent& key);
     bool ComboBoxKeyDown(int n, const QKeyEvent& key);
     bool popupKeyDown(const QWidget* target, const QKeyEvent& key);
     /// A key pressed anywhere in this window, before the control it is for.
-    bool previewKey(const QWidget* target, const QKeyEvent& key);
+    bool previewKey(QWidget* target, const QKeyEvent& key);
     void FormClick();
     void FormClose();
     void showFourCardControls(bool four);
