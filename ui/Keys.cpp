@@ -36,6 +36,7 @@ constexpr ControlKey MainWindowKeys[] = {
     {"btRnd", Qt::ALT | Qt::Key_R},
     {"btReset", Qt::ALT | Qt::Key_N},
     {"rbGetal", Qt::ALT | Qt::Key_G},
+    {"btDagboek", Qt::ALT | Qt::Key_D},
 };
 
 constexpr ControlName MainWindowNames[] = {
@@ -60,6 +61,7 @@ constexpr ControlKey HistoryKeys[] = {
     {"btKopieLst", Qt::ALT | Qt::Key_K},
     {"btWisLst", Qt::ALT | Qt::Key_W},
     {"btAnaliese", Qt::ALT | Qt::Key_A},
+    {"btDagboek", Qt::ALT | Qt::Key_D},
 };
 
 constexpr ControlName HistoryNames[] = {
@@ -82,6 +84,16 @@ constexpr ControlName AnalysisNames[] = {
     {"rbDef", nullptr, "Volgorde van de lijst"},
     {"rbToon", nullptr, "Volgorde van de lijst"},
     {"rbSort", nullptr, "Volgorde van de lijst"},
+};
+
+// The journal: the list window's keys for the same jobs; Enter in the table opens.
+constexpr ControlKey JournalKeys[] = {
+    {"btWissen", Qt::Key_Delete},
+    {"btBewerk", Qt::Key_F2},
+};
+
+constexpr ControlName JournalNames[] = {
+    {"btOpenen", nullptr, "Open de legging in het hoofdvenster (Enter in de tabel)"},
 };
 
 QWidget& control(QWidget& window, const char* name)
@@ -149,6 +161,11 @@ void AssignHistoryKeys(QWidget& verleden)
 void AssignAnalysisKeys(QWidget& analyseBox)
 {
     assign(analyseBox, AnalysisKeys, AnalysisNames);
+}
+
+void AssignJournalKeys(QWidget& dagboek)
+{
+    assign(dagboek, JournalKeys, JournalNames);
 }
 
 } // namespace ui
