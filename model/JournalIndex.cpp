@@ -88,19 +88,76 @@ bool isAscii(QByteArrayView bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) < 0x80; });
 }
 
-// Plain ASCII bytes as characters, without a string made for each line.
-template <size_t N>
-QStringView asciiView(QByteArrayView bytes, std::array<char16_t, N>& buffer)
+char16_t unitOf(QChar c)
 {
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        buffer[size_t(i)] = char16_t(uchar(bytes[i]));
-    return QStringView(buffer.data(), bytes.size());
+    return c.unicode();
+}
+char16_t unitOf(char c)
+{
+    return uchar(c);
+}
+
+// "dd.mmm.yy" in characters or in the plain bytes of a file alike.
+template <typename Text>
+std::optional<QDate> dateOf(const Text& line)
+{
+    static constexpr char months[] = "janfebmrtaprmeijunjulaugsepoktnovdec";
+    if (line.size() < DateLength)
+        return std::nullopt;
+    const auto at = [&](qsizetype i) { return unitOf(line[i]); };
+    if (at(2) != u'.' || at(6) != u'.')
+        return std::nullopt;
+    const auto number = [&](qsizetype i) {
+        const char16_t a = at(i);
+        const char16_t b = at(i + 1);
+        return a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9' ? (a - u'0') * 10 + (b - u'0') : -1;
+    };
+    int month = 0;
+    while (month < 12
+           && !(at(3) == char16_t(months[month * 3]) && at(4) == char16_t(months[month * 3 + 1])
+                && at(5) == char16_t(months[month * 3 + 2])))
+        ++month;
+    const int day = number(0);
+    const int year = number(7);
+    if (day < 0 || year < 0 || month == 12)
+        return std::nullopt;
+    // The first day of each month of the hundred years, made once: QDate's own
+    // sums took a fifth of the journal's opening.
+    static const std::array<std::array<std::int32_t, 13>, 100> firstDays = [] {
+        std::array<std::array<std::int32_t, 13>, 100> t{};
+        for (int y = 0; y < 100; ++y) {
+            for (int m = 0; m < 12; ++m)
+                t[size_t(y)][size_t(m)] = std::int32_t(QDate(y >= 90 ? 1900 + y : 2000 + y, m + 1, 1).toJulianDay());
+            t[size_t(y)][12] = std::int32_t(QDate(y >= 90 ? 1901 + y : 2001 + y, 1, 1).toJulianDay());
+        }
+        return t;
+    }();
+    const auto& first = firstDays[size_t(year)];
+    if (day < 1 || first[size_t(month)] + day - 1 >= first[size_t(month) + 1])
+        return std::nullopt;
+    return QDate::fromJulianDay(first[size_t(month)] + day - 1);
+}
+
+// The card code's rules (saved::parseCardCode) on the last 11 bytes of a line in plain ASCII.
+std::optional<saved::CardCode> asciiCardCode(QByteArrayView code)
+{
+    const auto digit = [&](qsizetype i) { return code[i] >= '0' && code[i] <= '9' ? code[i] - '0' : -1; };
+    const auto card = [&](qsizetype i) {
+        const int a = digit(i);
+        const int b = digit(i + 1);
+        const int n = a < 0 || b < 0 ? -1 : a * 10 + b;
+        return n >= 1 && n <= catalogue::CardCount ? n : -1;
+    };
+    const int deck = digit(0);
+    const int c1 = card(3), c2 = card(6), c3 = card(9);
+    if (code.size() != saved::CardCodeLength || deck < 0 || deck >= catalogue::DeckCount || c1 < 0 || c2 < 0 || c3 < 0)
+        return std::nullopt;
+    return saved::CardCode{deck, {c1, c2, c3}};
 }
 
 JournalEntry entryOf(QByteArrayView bytes, saved::ListEncoding encoding)
 {
     JournalEntry entry;
-    std::array<char16_t, saved::CardCodeLength> buffer{};
     std::optional<QString> decoded;
     const auto line = [&]() -> const QString& {
         if (!decoded)
@@ -108,15 +165,17 @@ JournalEntry entryOf(QByteArrayView bytes, saved::ListEncoding encoding)
         return *decoded;
     };
 
-    const QByteArrayView dateBytes = bytes.first(std::min<qsizetype>(DateLength, bytes.size()));
-    const auto date = isAscii(dateBytes) ? dateOfLine(asciiView(dateBytes, buffer)) : dateOfLine(line());
-    if (date)
+    // A date or a card code that parses is plain ASCII, so the bytes are read
+    // as they are; only a code among other characters is decoded.
+    if (const auto date = dateOf(bytes))
         entry.day = std::int32_t(date->toJulianDay());
-
     const QByteArrayView codeBytes = bytes.last(std::min<qsizetype>(saved::CardCodeLength, bytes.size()));
-    const auto code = isAscii(codeBytes) ? saved::parseCardCode(asciiView(codeBytes, buffer))
-                                         : saved::parseCardCode(line());
-    if (code.ok()) {
+    std::optional<saved::CardCode> code = asciiCardCode(codeBytes);
+    if (!code && !isAscii(codeBytes)) {
+        if (const auto parsed = saved::parseCardCode(line()); parsed.ok())
+            code = *parsed;
+    }
+    if (code) {
         entry.deck = std::int8_t(code->deckIndex);
         for (size_t i = 0; i < 3; ++i)
             entry.cards[i] = std::int8_t(code->cards[i]);
@@ -147,24 +206,7 @@ void appendThousands(QString& out, qsizetype n)
 
 std::optional<QDate> dateOfLine(QStringView line)
 {
-    static constexpr const char16_t* months[] = {u"jan", u"feb", u"mrt", u"apr", u"mei", u"jun",
-                                                 u"jul", u"aug", u"sep", u"okt", u"nov", u"dec"};
-    if (line.size() < DateLength || line[2] != u'.' || line[6] != u'.')
-        return std::nullopt;
-    const auto number = [&](qsizetype at) {
-        const char16_t a = line[at].unicode();
-        const char16_t b = line[at + 1].unicode();
-        return a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9' ? (a - u'0') * 10 + (b - u'0') : -1;
-    };
-    const int day = number(0);
-    const int year = number(7);
-    const auto month = std::find(std::begin(months), std::end(months), line.sliced(3, 3));
-    if (day < 0 || year < 0 || month == std::end(months))
-        return std::nullopt;
-    const QDate date(year >= 90 ? 1900 + year : 2000 + year, int(month - std::begin(months)) + 1, day);
-    if (!date.isValid())
-        return std::nullopt;
-    return date;
+    return dateOf(line);
 }
 
 QString foldedForSearch(QStringView text)
