@@ -93,7 +93,7 @@ void JournalWindow::buildControls()
     header->setStretchLastSection(true);
     header->setSortIndicator(-1, Qt::AscendingOrder); // the file's order until a column is chosen
     tvLeggingen->setSortingEnabled(true);
-    const int widths[] = {86, 130, 120, 120, 120, 96};
+    const int widths[] = {86, 124, 108, 108, 108, 96};
     for (int c = 0; c < int(std::size(widths)); ++c)
         tvLeggingen->setColumnWidth(c, widths[c]);
     connect(tvLeggingen, &QAbstractItemView::activated, this, [this] { ReopenLayout(); });
@@ -106,6 +106,8 @@ void JournalWindow::buildControls()
     split->addWidget(tvLeggingen);
     split->addWidget(m_details);
     split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    m_details->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred); // the table takes the width
     column->addWidget(split, 1);
     column->addWidget(buildButtons());
 
@@ -118,7 +120,7 @@ void JournalWindow::buildControls()
     setTabOrder(btDitJaar, tvLeggingen);
     setTabOrder(tvLeggingen, m_details->findChild<QLabel*>(QStringLiteral("lbOpmerking")));
     AssignJournalKeys(*this);
-    resize(1060, 640);
+    resize(1180, 640);
 }
 
 QWidget* JournalWindow::buildFilters()
