@@ -47,6 +47,7 @@ constexpr ControlKey MainWindowKeys[] = {
     {"cbDriehoek", Qt::ALT | Qt::Key_6},
     {"btMagicCard", Qt::ALT | Qt::Key_M},
     {"btPlus", Qt::ALT | Qt::Key_4}, // the view switch without a keypad; also "10K" back
+    {"btDagboek", Qt::ALT | Qt::Key_D},
 };
 
 constexpr ControlName MainWindowNames[] = {
@@ -72,6 +73,7 @@ constexpr ControlKey HistoryKeys[] = {
     {"btKopieLst", Qt::ALT | Qt::Key_K},
     {"btWisLst", Qt::ALT | Qt::Key_W},
     {"btAnaliese", Qt::ALT | Qt::Key_A},
+    {"btDagboek", Qt::ALT | Qt::Key_D},
 };
 
 constexpr ControlName HistoryNames[] = {
@@ -94,6 +96,16 @@ constexpr ControlName AnalysisNames[] = {
     {"rbDef", nullptr, "Volgorde van de lijst"},
     {"rbToon", nullptr, "Volgorde van de lijst"},
     {"rbSort", nullptr, "Volgorde van de lijst"},
+};
+
+// The journal: the list window's keys for the same jobs; Enter in the table opens.
+constexpr ControlKey JournalKeys[] = {
+    {"btWissen", Qt::Key_Delete},
+    {"btBewerk", Qt::Key_F2},
+};
+
+constexpr ControlName JournalNames[] = {
+    {"btOpenen", nullptr, "Open de legging in het hoofdvenster (Enter in de tabel)"},
 };
 
 // Qt clicks a button on its shortcut a tenth of a second later, after showing
@@ -200,6 +212,11 @@ void AssignHistoryKeys(QWidget& verleden)
 void AssignAnalysisKeys(QWidget& analyseBox)
 {
     assign(analyseBox, AnalysisKeys, AnalysisNames);
+}
+
+void AssignJournalKeys(QWidget& dagboek)
+{
+    assign(dagboek, JournalKeys, JournalNames);
 }
 
 } // namespace ui

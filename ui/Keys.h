@@ -18,6 +18,7 @@ namespace ui {
 void AssignMainWindowKeys(QWidget& form1);
 void AssignHistoryKeys(QWidget& verleden);
 void AssignAnalysisKeys(QWidget& analyseBox);
+void AssignJournalKeys(QWidget& dagboek);
 
 /// Sets a keyed button's caption and keeps its key: Qt takes a new caption's
 /// "&" letter, or none, as the button's only shortcut. Every caption set after

@@ -9,6 +9,7 @@
 #include "ui/Theme.h"
 #include "ui/history/CopiesPanel.h"
 #include "ui/history/History.h"
+#include "ui/journal/JournalWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -80,7 +81,10 @@ Velomira36::Velomira36(Services services)
     QObject::connect(Form1, &TForm1::saveEnded, Form1, [this] {
         if (m_history && m_history->isVisible())
             m_history->OpenHistory();
+        if (m_journal)
+            m_journal->refresh();
     });
+    QObject::connect(Form1, &TForm1::journalRequested, Form1, [this] { journal()->OpenJournal(); });
     OfferCopiesOnceShown(Form1, Form1->services(), [this] { history()->OpenHistory(); });
 }
 
@@ -93,6 +97,7 @@ TVerleden* Velomira36::history()
         QObject::connect(m_history, &TVerleden::layoutReopened, Form1, &TForm1::ShowSavedLayout);
         QObject::connect(m_history, &TVerleden::unreadableLineReopened, Form1, &TForm1::ShowNamesForReopen);
         QObject::connect(m_history, &TVerleden::closed, Form1, &TForm1::ReturnFromHistory);
+        QObject::connect(m_history, &TVerleden::journalRequested, Form1, [this] { journal()->OpenJournal(); });
     }
     return m_history;
 }
@@ -109,6 +114,17 @@ TAnalyseBox* Velomira36::analysis()
         });
     }
     return m_analysis;
+}
+
+JournalWindow* Velomira36::journal()
+{
+    if (!m_journal) {
+        m_journal = new JournalWindow(Form1->services(), Form1);
+        // The reading is reopened exactly as from the list window.
+        QObject::connect(m_journal, &JournalWindow::layoutReopened, Form1, &TForm1::ShowSavedLayout);
+        QObject::connect(m_journal, &JournalWindow::unreadableLineReopened, Form1, &TForm1::ShowNamesForReopen);
+    }
+    return m_journal;
 }
 
 THelpInf* Velomira36::help()

@@ -14,6 +14,7 @@ class THelpInf;
 class CardInfoWindow;
 class TVerleden;
 class TAnalyseBox;
+class JournalWindow;
 
 /// The application-wide settings the program starts with: its name, menu entry,
 /// window icon, style and fonts.
@@ -30,7 +31,7 @@ class Velomira36;
 /// sees the program just before its main window first shows.
 int RunProgram(int& argc, char** argv, const std::function<void(Velomira36&)>& beforeShow = {});
 
-/// The program: its five windows, wired together.
+/// The program: its six windows, wired together.
 class Velomira36 {
 public:
     explicit Velomira36(Services services = DefaultServices());
@@ -49,12 +50,14 @@ public:
     TAnalyseBox* analysis();
     THelpInf* help();
     CardInfoWindow* cardInfo();
+    JournalWindow* journal();
 
 private:
     TVerleden* m_history = nullptr;
     TAnalyseBox* m_analysis = nullptr;
     THelpInf* m_help = nullptr;
     CardInfoWindow* m_cardInfo = nullptr;
+    JournalWindow* m_journal = nullptr;
 };
 
 } // namespace ui

@@ -180,6 +180,10 @@ void TVerleden::buildList()
                           {9, 80, 65, 22});
     btKopieLst = MakeButton(this, "btKopieLst", QStringLiteral("Kopieer Lijst"),
                             QStringLiteral("Kopieer de Lijst naar het Geheugen"), {333, 80, 86, 22});
+    // In the strip above "Kopieer Lijst", the one free place; Alt+D, no tab stop.
+    btDagboek = MakeButton(this, "btDagboek", QStringLiteral("Dagboek"), QStringLiteral("Open het dagboek"),
+                           {333, 61, 86, 18});
+    connect(btDagboek, &QPushButton::clicked, this, &TVerleden::journalRequested);
 
     auto* list = new LijstView(this);
     PlaceControl(list, "lbxLijst", 9, 107, 410, 418);

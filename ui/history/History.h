@@ -51,6 +51,8 @@ signals:
     /// A line was reopened that holds no layout: the main window still returns
     /// its captions to the card names, as every reopening does first.
     void unreadableLineReopened();
+    /// "Dagboek": the journal opens.
+    void journalRequested();
     /// The window closed (it is only hidden).
     void closed();
 
@@ -154,6 +156,7 @@ private:
     QLabel* lbZoek = nullptr;
     QPushButton* btWisLst = nullptr;
     QPushButton* btKopieLst = nullptr;
+    QPushButton* btDagboek = nullptr;
     QListView* lbxLijst = nullptr;
     QPushButton* btWisSel = nullptr;
     QPushButton* btHerstel = nullptr;

@@ -500,7 +500,7 @@ void TForm1::CopyWindowPicture()
 {
     QWidget* const controls[] = {Shape1, Shape2, btPlus, cbDriehoek, btOpenen, btBewaren, bt10xTxt, btHelp, btMagicCard,
                                  btRnd, Panel1, cbIsis, btTrefwoord, btReset, m_blossom->group(),
-                                 m_blossom->ownNumberEdit(), btBitmap, btSluit};
+                                 m_blossom->ownNumberEdit(), btBitmap, btSluit, btDagboek};
     for (QWidget* w : controls)
         w->hide();
     // The window is rendered, not read from the screen, so a covering window cannot spoil the picture.
@@ -513,7 +513,7 @@ void TForm1::CopyWindowPicture()
     showViewSwitch();
     for (QWidget* w : {static_cast<QWidget*>(cbDriehoek), static_cast<QWidget*>(btOpenen),
                        static_cast<QWidget*>(btBewaren), static_cast<QWidget*>(bt10xTxt), static_cast<QWidget*>(btHelp),
-                       static_cast<QWidget*>(btMagicCard), static_cast<QWidget*>(btRnd)})
+                       static_cast<QWidget*>(btMagicCard), static_cast<QWidget*>(btRnd), static_cast<QWidget*>(btDagboek)})
         w->show();
     showDeckControls(KeywordButtons::ByRule);
     for (QWidget* w : {static_cast<QWidget*>(m_blossom->group()), static_cast<QWidget*>(m_blossom->ownNumberEdit()),

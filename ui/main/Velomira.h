@@ -75,6 +75,8 @@ signals:
     void magicCardCloseRequested();
     /// "Open Lijst" or "LST": the history window opens with the whole list.
     void historyRequested();
+    /// "Dagboek": the journal opens.
+    void journalRequested();
     /// A save ended, saved or not: a history window on show reads the list again.
     void saveEnded();
     /// "Kaartinfo" on a card picture (or Ctrl+I, for position 1): card 1..36 of deck 0..6.
@@ -203,6 +205,7 @@ private:
     QPushButton* btOpenen = nullptr;
     QPushButton* btBewaren = nullptr;
     QPushButton* bt10xTxt = nullptr;
+    QPushButton* btDagboek = nullptr;
     QPushButton* btHelp = nullptr;
     QPushButton* btMagicCard = nullptr;
     QLabel* lbmc = nullptr;

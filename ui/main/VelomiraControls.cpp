@@ -166,6 +166,10 @@ void TForm1::buildFileButtons()
                           QStringLiteral("Kopieer Tekst  10 Kaarten naar klembord"), {15, 574, 80, 25});
     bt10xTxt->setFont(tahoma13);
     SetColour(bt10xTxt, QPalette::ButtonText, Purple);
+    // Beside "Open Lijst", in the room left of the tenth card; Alt+D, no tab stop.
+    btDagboek = MakeButton(this, "btDagboek", QStringLiteral("Dagboek"), QStringLiteral("Open het dagboek"),
+                           {100, 517, 64, 25});
+    btDagboek->setFont(tahoma13);
     btHelp = MakeButton(this, "btHelp", QStringLiteral("?"), QStringLiteral("HELP"), {15, 606, 25, 25}, Flat);
     btHelp->setFont(PixelFont(QStringLiteral("Times New Roman"), 19, true));
     btHelp->setCursor(Qt::WhatsThisCursor);
@@ -239,6 +243,7 @@ void TForm1::connectControls()
     connect(cbDriehoek, &QCheckBox::toggled, this, &TForm1::cbDriehoekClick);
     connect(btPlus, &QPushButton::clicked, this, &TForm1::btPlusClick);
     connect(bt10xTxt, &QPushButton::clicked, this, &TForm1::bt10xTxtClick);
+    connect(btDagboek, &QPushButton::clicked, this, &TForm1::journalRequested);
     connect(btVier, &QPushButton::clicked, this, &TForm1::btVierClick);
     connect(btBitmap, &QPushButton::clicked, this, &TForm1::btBitmapClick);
     connect(btSluit, &QPushButton::clicked, this, &TForm1::btSluitClick);

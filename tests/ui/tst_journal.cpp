@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal "Dagboek" over a small list: its columns, combined filters,
+// sort and count; the reopening; edits and deletions through the store, which
+// the list window follows, refused when the file changed meanwhile.
+#include "saved/messages.h"
+#include "saved/text_codec.h"
+#include "saved_fixture.h"
+#include "ui/journal/JournalModel.h"
+#include "ui/journal/JournalWindow.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+
+namespace {
+
+// Every remark differs, so a row is told by its remark.
+const QStringList Lines = {
+    QStringLiteral("05.mrt.24 (Vogels,Boom,Sleutel) [0] 12 05 33"),
+    QStringLiteral("19.mrt.25 (Nieuwe baan? \u2039Toekomst 30\u203A) [0] 13 19 12"),
+    QStringLiteral("02.apr.25 (Verhuizing naar Utrecht) [3] 17 04 22"),
+    QStringLiteral("28.mrt.25 (Caf\u00E9 met Ans) [0] 01 09 26"),  // LeNormand's card 1 is the Ruiter
+    QStringLiteral("14.jun.24 (Relatie met Kees) [2] 24 25 29"),
+    QStringLiteral("zomaar een regel"),                            // no date, no cards
+    QStringLiteral("31.dec.24 (CAFE overnemen?) [4] 34 15 09"),
+    QStringLiteral("03.mrt.25 (Gezondheid \u2039Getal 7\u203A) [5] 12 35 14"), // Lady Lorelei's 12 is the Ruiter
+    QStringLiteral("10.mrt.25 (Ruiterpad) [1] 02 03 04"),
+    QStringLiteral("12.mrt.25 (Werk) [6] 01 02 03"), // Petit Cartomancien's card 1 is the Rentenier
+};
+const QStringList Remarks = {QStringLiteral("Vogels,Boom,Sleutel"), QStringLiteral("Nieuwe baan?"),
+                             QStringLiteral("Verhuizing naar Utrecht"), QStringLiteral("Caf\u00E9 met Ans"),
+                             QStringLiteral("Relatie met Kees"), QStringLiteral("zomaar een regel"),
+                             QStringLiteral("CAFE overnemen?"), QStringLiteral("Gezondheid"),
+                             QStringLiteral("Ruiterpad"), QStringLiteral("Werk")};
+
+QByteArray windows1252(const QStringList& lines)
+{
+    QByteArray out;
+    for (const QString& line : lines)
+        out += saved::encodeAs(saved::ListEncoding::Windows1252, line).bytes + "\r\n";
+    return out;
+}
+
+using Rows = QList<int>;
+constexpr int Remark = int(model::JournalColumn::Remark);
+
+} // namespace
+
+class TestJournal : public QObject {
+    Q_OBJECT
+
+    SavedFixture s;
+
+    ui::JournalWindow* journal() const { return s.program->journal(); }
+    template <typename T>
+    T* control(const char* name) const
+    {
+        return s.child<T>(journal(), name);
+    }
+    QTableView* table() const { return control<QTableView>("tvLeggingen"); }
+    // The fixture's lines the table shows, in its order.
+    Rows shown() const
+    {
+        Rows rows;
+        const QAbstractItemModel* m = table()->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            rows << int(Remarks.indexOf(m->index(r, Remark).data().toString()));
+        return rows;
+    }
+    QString cell(int line, model::JournalColumn column) const
+    {
+        const QAbstractItemModel* m = table()->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (m->index(r, Remark).data().toString() == Remarks[line])
+                return m->index(r, int(column)).data().toString();
+        }
+        return QStringLiteral("<not shown>");
+    }
+    void makeCurrent(int line) const
+    {
+        const QAbstractItemModel* m = table()->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (m->index(r, Remark).data().toString() == Remarks[line]) {
+                table()->setCurrentIndex(m->index(r, 0));
+                return;
+            }
+        }
+        QFAIL("the line is not shown");
+    }
+    // Keys that are a button's shortcut reach it only in the active window.
+    static void activate(QWidget* window)
+    {
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    void clearFilters() const
+    {
+        control<QLineEdit>("edZoek")->clear();
+        control<QComboBox>("cbKaartspel")->setCurrentIndex(0);
+        control<QCheckBox>("cbPeriode")->setChecked(false);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true); // the window's place goes to a test folder
+        QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName()).clear();
+    }
+
+    void init()
+    {
+        s = SavedFixture();
+        s.start();
+        s.write(s.listPath(), windows1252(Lines));
+        QVERIFY(journal()->OpenJournal());
+        QTRY_VERIFY(journal()->isVisible());
+        activate(journal());
+    }
+
+    void cleanup()
+    {
+        s.program.reset();
+    }
+
+    void columnsAndCount()
+    {
+        QCOMPARE(shown(), Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9})); // the file's order
+        QCOMPARE(control<QLabel>("lbTelling")->text(), QStringLiteral("10 van 10 leggingen"));
+        using C = model::JournalColumn;
+        QCOMPARE(cell(1, C::Date), QStringLiteral("19-03-2025"));
+        QCOMPARE(cell(1, C::Deck), QStringLiteral("LeNormand kaarten"));
+        QCOMPARE(cell(1, C::Card1), QStringLiteral("13) Kindje"));
+        QCOMPARE(cell(1, C::Card3), QStringLiteral("12) Vogels"));
+        QCOMPARE(cell(1, C::Kept), QStringLiteral("Toekomst 30"));
+        QCOMPARE(cell(7, C::Kept), QStringLiteral("Getal 7"));
+        QCOMPARE(cell(7, C::Card1), QStringLiteral("12) Ruiter"));
+        QCOMPARE(cell(0, C::Kept), QString());
+        QCOMPARE(cell(5, C::Date), QStringLiteral("zomaar ee")); // the saved form where no date parses
+        QCOMPARE(cell(5, C::Deck), QString());
+    }
+
+    void filtersCombine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("deckItem"); // 0: every deck, 1..7 the decks
+        QTest::addColumn<QDate>("from");   // invalid: no period
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<Rows>("expected");
+        const QDate none;
+        QTest::newRow("card name, any case") << QStringLiteral("RUITER") << 0 << none << none << Rows{3, 7, 8};
+        QTest::newRow("card name in March 2025")
+            << QStringLiteral("ruiter") << 0 << QDate(2025, 3, 1) << QDate(2025, 3, 31) << Rows{3, 7, 8};
+        QTest::newRow("card name and deck") << QStringLiteral("ruiter") << 1 << none << none << Rows{3};
+        QTest::newRow("accents ignored") << QStringLiteral("cafe") << 0 << none << none << Rows{3, 6};
+        QTest::newRow("accent typed") << QStringLiteral("Caf\u00C9") << 0 << none << none << Rows{3, 6};
+        QTest::newRow("a number is a card, not a date") << QStringLiteral("24") << 0 << none << none << Rows{4};
+        QTest::newRow("every word") << QStringLiteral("werk rentenier") << 0 << none << none << Rows{9};
+        QTest::newRow("words not all found") << QStringLiteral("werk ruiter") << 0 << none << none << Rows{};
+        QTest::newRow("the marker is no remark") << QStringLiteral("toekomst") << 0 << none << none << Rows{};
+        QTest::newRow("a line without a layout") << QStringLiteral("zomaar") << 0 << none << none << Rows{5};
+        QTest::newRow("deck alone") << QString() << 4 << none << none << Rows{2};
+        QTest::newRow("period 2024, undated left out")
+            << QString() << 0 << QDate(2024, 1, 1) << QDate(2024, 12, 31) << Rows{0, 4, 6};
+        QTest::newRow("period and deck") << QString() << 1 << QDate(2025, 1, 1) << QDate(2025, 12, 31) << Rows{1, 3};
+    }
+
+    void filtersCombine()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, deckItem);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(Rows, expected);
+        control<QComboBox>("cbKaartspel")->setCurrentIndex(deckItem);
+        if (from.isValid()) {
+            control<QDateEdit>("deVan")->setDate(from);
+            control<QDateEdit>("deTot")->setDate(to);
+            control<QCheckBox>("cbPeriode")->setChecked(true);
+        }
+        QTest::keyClicks(control<QLineEdit>("edZoek"), text); // as typed, letter by letter
+        QCOMPARE(shown(), expected);
+        QCOMPARE(control<QLabel>("lbTelling")->text(), QStringLiteral("%1 van 10 leggingen").arg(expected.size()));
+        clearFilters();
+        QCOMPARE(shown().size(), 10);
+    }
+
+    void quickPeriods()
+    {
+        // The fixture's clock says 15 March 2024.
+        QTest::mouseClick(control<QPushButton>("btDezeMaand"), Qt::LeftButton);
+        QVERIFY(control<QCheckBox>("cbPeriode")->isChecked());
+        QCOMPARE(shown(), Rows{0});
+        QTest::mouseClick(control<QPushButton>("btDitJaar"), Qt::LeftButton);
+        QCOMPARE(control<QDateEdit>("deTot")->date(), QDate(2024, 12, 31));
+        QCOMPARE(shown(), Rows({0, 4, 6}));
+    }
+
+    void sortByColumn()
+    {
+        QHeaderView* header = table()->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+        QCOMPARE(shown(), Rows({5, 0, 4, 6, 7, 8, 9, 1, 3, 2})); // by real date, not by text
+        table()->sortByColumn(0, Qt::DescendingOrder);
+        QCOMPARE(shown(), Rows({2, 3, 1, 9, 8, 7, 6, 4, 0, 5}));
+        // The sort holds under a filter, and the current reading stays current.
+        makeCurrent(3);
+        QTest::keyClicks(control<QLineEdit>("edZoek"), QStringLiteral("ruiter"));
+        QCOMPARE(shown(), Rows({3, 8, 7}));
+        QCOMPARE(table()->currentIndex().row(), 0);
+        table()->sortByColumn(int(model::JournalColumn::Kept), Qt::AscendingOrder);
+        QCOMPARE(shown(), Rows({3, 8, 7}));
+        QCOMPARE(table()->currentIndex().row(), 0);
+    }
+
+    void reopen()
+    {
+        makeCurrent(3);
+        QTest::keyClick(table(), Qt::Key_Return);
+        QCOMPARE(s.child<QComboBox>(s.form(), "ComboBox1")->currentText(), QStringLiteral("01) Ruiter"));
+        QCOMPARE(s.child<QComboBox>(s.form(), "ComboBox2")->currentText(), QStringLiteral("09) Ruiker"));
+        QCOMPARE(s.child<QComboBox>(s.form(), "ComboBox3")->currentText(), QStringLiteral("26) Boek"));
+        makeCurrent(2);
+        const QPoint cell = table()->visualRect(table()->currentIndex()).center();
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(s.child<QComboBox>(s.form(), "ComboBox4")->currentText(), QStringLiteral("Kipperkaarten"));
+        QVERIFY(s.fx.messages.empty());
+        makeCurrent(5);
+        QTest::keyClick(table(), Qt::Key_Enter);
+        QCOMPARE(s.fx.messages.size(), size_t(1)); // the list window's message of a line without a layout
+    }
+
+    void detailsCountWithTheKeptNumber()
+    {
+        makeCurrent(1);
+        // 13 19 12 with 30: the fourth card is 13 + 19 + 12 + 30 = 74, reduced 2, Klaverblad.
+        const auto counted = layout::CountCards(13, 19, 12, 30);
+        QCOMPARE(counted.cards[4], 2);
+        QCOMPARE(control<QLabel>("lbDetail4")->toolTip(), QStringLiteral("02) Klaverblad"));
+        QCOMPARE(control<QWidget>("imgDetail1")->accessibleName(), QStringLiteral("Positie 1: 13) Kindje"));
+        QCOMPARE(control<QLabel>("lbOpmerking")->text(), QStringLiteral("Nieuwe baan?"));
+        QCOMPARE(control<QLabel>("lbDatum")->text(), QStringLiteral("19-03-2025"));
+        makeCurrent(0);
+        QCOMPARE(control<QLabel>("lbDetail4")->toolTip(),
+                 QStringLiteral("14) Vosje")); // 12 + 5 + 33 = 50, reduced 14, without a number
+    }
+
+    void editThroughTheStore()
+    {
+        s.history()->OpenHistory();
+        activate(journal());
+        makeCurrent(2);
+        s.answer = QStringLiteral("Verhuisd naar Utrecht");
+        QTest::keyClick(table(), Qt::Key_F2); // a button's key clicks it a moment later
+        QTRY_COMPARE(s.asked.size(), size_t(1));
+        QCOMPARE(s.asked[0].text, Remarks[2]);
+        QStringList after = Lines;
+        after[2] = QStringLiteral("02.apr.25 (Verhuisd naar Utrecht) [3] 17 04 22");
+        QCOMPARE(s.bytes(s.listPath()), windows1252(after));
+        QCOMPARE(s.bytes(s.backupPath()), windows1252(Lines));
+        QCOMPARE(table()->currentIndex().data().toString(), QStringLiteral("02-04-2025"));
+        QTRY_COMPARE(s.historyLines(), after); // the list window follows
+    }
+
+    void deleteThroughTheStore()
+    {
+        s.history()->OpenHistory();
+        activate(journal());
+        QStringList questions;
+        s.confirm = [&](const ui::Question& q) {
+            questions << q.text;
+            return true;
+        };
+        makeCurrent(4);
+        table()->selectionModel()->select(table()->model()->index(6, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QTRY_COMPARE(questions.size(), 1);
+        QCOMPARE(questions.front(), QStringLiteral("Selectie wordt verwijderd!"));
+        QStringList after = Lines;
+        after.removeAt(6);
+        after.removeAt(4);
+        QCOMPARE(s.bytes(s.listPath()), windows1252(after));
+        QCOMPARE(control<QLabel>("lbTelling")->text(), QStringLiteral("8 van 8 leggingen"));
+        QTRY_COMPARE(s.historyLines(), after);
+
+        // And back: a deletion in the list window reaches the journal.
+        s.clickRow(0);
+        QTest::mouseClick(s.child<QPushButton>(s.history(), "btWisSel"), Qt::LeftButton);
+        after.removeAt(0);
+        QCOMPARE(s.bytes(s.listPath()), windows1252(after));
+        QTRY_COMPARE(shown().size(), 7);
+        QCOMPARE(s.fx.messages.size(), size_t(0));
+    }
+
+    void cancelledDeleteKeepsTheList()
+    {
+        int asked = 0;
+        s.confirm = [&](const ui::Question&) { return ++asked, false; };
+        makeCurrent(4);
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QTRY_COMPARE(asked, 1);
+        QCOMPARE(s.bytes(s.listPath()), windows1252(Lines));
+        QCOMPARE(shown().size(), 10);
+    }
+
+    void refusedWhenTheFileChangedMeanwhile_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("delete") << false;
+        QTest::newRow("edit, changed while the dialog is open") << true;
+    }
+
+    void refusedWhenTheFileChangedMeanwhile()
+    {
+        QFETCH(bool, edit);
+        s.confirm = [](const ui::Question&) { return true; };
+        QStringList outside = Lines;
+        outside << QStringLiteral("01.jan.26 (Van de andere computer) [0] 07 08 09");
+        makeCurrent(2);
+        if (edit) {
+            s.askHook = [&] { s.write(s.listPath(), windows1252(outside)); };
+            QTest::keyClick(table(), Qt::Key_F2);
+            QTRY_COMPARE(s.asked.size(), size_t(1));
+        } else {
+            s.write(s.listPath(), windows1252(outside)); // before the watch has looked
+            control<QPushButton>("btWissen")->click();
+        }
+        QTRY_COMPARE(s.fx.messages.size(), size_t(1));
+        QCOMPARE(s.fx.messages.front(), saved::listChangedMessage());
+        QCOMPARE(s.bytes(s.listPath()), windows1252(outside));
+        QCOMPARE(control<QLabel>("lbTelling")->text(), QStringLiteral("11 van 11 leggingen"));
+    }
+
+    void placeRemembered()
+    {
+        journal()->setGeometry(QRect(120, 90, 900, 500));
+        journal()->close();
+        s.program.reset();
+        s.start();
+        QVERIFY(journal()->OpenJournal());
+        QCOMPARE(journal()->geometry(), QRect(120, 90, 900, 500));
+    }
+
+    void openedFromBothWindows()
+    {
+        journal()->close();
+        activate(s.form());
+        QTest::keyClick(s.form(), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(journal()->isVisible());
+        journal()->close();
+        s.history()->OpenHistory();
+        activate(s.history());
+        QTest::keyClick(s.history(), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(journal()->isVisible());
+        QVERIFY(!journal()->isModal());
+    }
+};
+
+QTEST_MAIN(TestJournal)
+#include "tst_journal.moc"

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/journal/JournalDetails.h"
+
+#include "catalogue/data.h"
+#include "ui/CardView.h"
+#include "ui/CatalogueText.h"
+#include "ui/journal/JournalModel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+constexpr int Columns = 5;
+const QSize PictureSize(60, 88);
+
+} // namespace
+
+JournalDetails::JournalDetails(const Services& services, QWidget* parent)
+    : QWidget(parent)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("pnDetails"));
+    setAccessibleName(QStringLiteral("Details van de legging"));
+    auto* column = new QVBoxLayout(this);
+    m_date = new QLabel(this);
+    m_date->setObjectName(QStringLiteral("lbDatum"));
+    m_date->setAccessibleName(QStringLiteral("Datum"));
+    QFont bold = m_date->font();
+    bold.setBold(true);
+    m_date->setFont(bold);
+    column->addWidget(m_date);
+    m_kept = new QLabel(this);
+    m_kept->setObjectName(QStringLiteral("lbBloesem"));
+    m_kept->setAccessibleName(QStringLiteral("Bloesemgetal"));
+    column->addWidget(m_kept);
+
+    auto* cards = new QGridLayout;
+    cards->setHorizontalSpacing(6);
+    cards->setVerticalSpacing(2);
+    for (int p = 1; p <= layout::PositionCount; ++p) {
+        auto* view = new CardView(this);
+        view->setObjectName(QStringLiteral("imgDetail%1").arg(p));
+        view->setFixedSize(PictureSize);
+        auto* caption = new QLabel(this);
+        caption->setObjectName(QStringLiteral("lbDetail%1").arg(p));
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        caption->setFixedWidth(PictureSize.width() + 24);
+        const int row = ((p - 1) / Columns) * 2;
+        const int col = (p - 1) % Columns;
+        cards->addWidget(view, row, col, Qt::AlignHCenter);
+        cards->addWidget(caption, row + 1, col, Qt::AlignHCenter);
+        m_views[size_t(p - 1)] = view;
+        m_captions[size_t(p - 1)] = caption;
+    }
+    column->addLayout(cards);
+
+    m_remark = new QLabel(this);
+    m_remark->setObjectName(QStringLiteral("lbOpmerking"));
+    m_remark->setAccessibleName(QStringLiteral("Opmerking"));
+    m_remark->setWordWrap(true);
+    m_remark->setTextFormat(Qt::PlainText);
+    m_remark->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_remark->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(m_remark, 1);
+}
+
+void JournalDetails::showReading(const model::JournalIndex& index, qsizetype line)
+{
+    const bool shown = line >= 0 && line < index.size();
+    const model::JournalEntry entry = shown ? index.entry(line) : model::JournalEntry{};
+    m_date->setText(shown ? JournalDateText(index, line) : QString());
+    const QString kept = JournalKeptText(entry);
+    m_kept->setText(kept.isEmpty() ? QString() : QStringLiteral("Bloesem Get.: ") + kept);
+    m_remark->setText(shown ? index.remark(line) : QString());
+
+    const layout::CountedLayout counted =
+        layout::CountCards(entry.cards[0], entry.cards[1], entry.cards[2], entry.blossomNumber());
+    const auto& load = devicePixelRatioF() > 1.0 && m_services.loadImage2x ? m_services.loadImage2x
+                                                                           : m_services.loadImage;
+    for (int p = 1; p <= layout::PositionCount; ++p) {
+        CardView* view = m_views[size_t(p - 1)];
+        QLabel* caption = m_captions[size_t(p - 1)];
+        if (!entry.hasCode()) {
+            view->setPicture({});
+            caption->clear();
+            view->setAccessibleName(QStringLiteral("Positie %1").arg(p));
+            continue;
+        }
+        const catalogue::Deck& deck = catalogue::Decks[size_t(entry.deck)];
+        const int card = counted.cards[p];
+        const QString text = CardText(*deck.captionTable, card);
+        const QString elided = caption->fontMetrics().elidedText(text, Qt::ElideRight, caption->width());
+        caption->setText(elided);
+        caption->setToolTip(text);
+        view->setAccessibleName(QStringLiteral("Positie %1: %2").arg(p).arg(text));
+        const int id = catalogue::imageId(entry.deck, card);
+        view->setPicture(load ? CardView::PictureSource([load, id] { return load(id); }) : CardView::PictureSource());
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/ListWatcher.h"
+#include "saved/kept_number.h"
+#include "saved/list_store.h"
+#include "saved/reading_rules.h"
+#include "ui/Services.h"
+
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace ui {
+
+class JournalDetails;
+class JournalModel;
+
+/// "Dagboek": the saved readings as a table with dates, decks, cards, the
+/// kept blossom number and the remark, filtered by deck, period and words;
+/// it reopens, edits and deletes readings through the list store, as the
+/// list window does. Never modal; closing it only hides it.
+class JournalWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit JournalWindow(Services services, QWidget* parent = nullptr);
+
+    /// Shows the window with the list as the file holds it now; false: the
+    /// file could not be read, said so.
+    bool OpenJournal();
+    /// Looks whether the list changed, as after a save in the main window.
+    void refresh();
+
+signals:
+    /// The reopened line's layout and the blossom number it was read with.
+    void layoutReopened(const saved::CardCode& code, const saved::KeptNumber& kept);
+    /// A line was reopened that holds no layout.
+    void unreadableLineReopened();
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    QWidget* buildFilters();
+    QWidget* buildButtons();
+    void applyFilter();
+    void chooseThisMonth();
+    void chooseThisYear();
+    void showCount();
+    void showCurrent();
+    void ReopenLayout();
+    void editRemark();
+    void deleteSelection();
+    /// The lines on show become these, of this version; the current reading stays where it can.
+    void takeLines(const saved::ListLines& lines, const saved::ListVersion& version);
+    int currentLine() const;
+    void makeLineCurrent(qsizetype line);
+    std::vector<qsizetype> selectedLines() const;
+    std::optional<saved::ListState> readListOrReport() const;
+    /// The file behind the lines on show: they themselves while the file is
+    /// still the one they were read from.
+    std::optional<saved::ListState> fileBehind() const;
+    /// False after saying that the file is no longer what the window shows, and showing it.
+    bool stillAsShown(const saved::ListState& fresh);
+    bool takeOutcome(const saved::ListOutcome& outcome);
+    model::ListWatcher::Readiness readiness() const;
+    saved::ListStore& store() const;
+    void restorePlace();
+    void keepPlace() const;
+
+    Services m_services;
+    JournalModel* m_model = nullptr;
+    model::ListWatcher* m_watcher = nullptr;
+    bool m_busy = false;
+    bool m_placed = false;
+
+    QComboBox* cbKaartspel = nullptr;
+    QCheckBox* cbPeriode = nullptr;
+    QDateEdit* deVan = nullptr;
+    QDateEdit* deTot = nullptr;
+    QPushButton* btDezeMaand = nullptr;
+    QPushButton* btDitJaar = nullptr;
+    QLineEdit* edZoek = nullptr;
+    QTableView* tvLeggingen = nullptr;
+    JournalDetails* m_details = nullptr;
+    QLabel* lbTelling = nullptr;
+    QPushButton* btOpenen = nullptr;
+    QPushButton* btBewerk = nullptr;
+    QPushButton* btWissen = nullptr;
+    QPushButton* btSluit = nullptr;
+};
+
+} // namespace ui
