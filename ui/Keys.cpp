@@ -2,6 +2,7 @@
 #include "ui/Keys.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -16,6 +17,12 @@ namespace {
 
 struct ControlKey {
     const char* control;
+    QKeyCombination key;
+};
+
+// An action of a window's context menu, its key working anywhere in the window.
+struct ActionKey {
+    const char* action;
     QKeyCombination key;
 };
 
@@ -50,6 +57,11 @@ constexpr ControlName MainWindowNames[] = {
     {"cbIsis", "Tarotnamen"},
 };
 
+constexpr ActionKey MainWindowActionKeys[] = {
+    {"actAfdrukken", Qt::CTRL | Qt::Key_P},
+    {"actOpslaanPdf", Qt::CTRL | Qt::SHIFT | Qt::Key_P},
+};
+
 // The desktop's keys where it has one; Alt+letter for the rest, the same
 // letter for the same job in every window (K copies).
 constexpr ControlKey HistoryKeys[] = {
@@ -60,6 +72,12 @@ constexpr ControlKey HistoryKeys[] = {
     {"btKopieLst", Qt::ALT | Qt::Key_K},
     {"btWisLst", Qt::ALT | Qt::Key_W},
     {"btAnaliese", Qt::ALT | Qt::Key_A},
+};
+
+constexpr ActionKey HistoryActionKeys[] = {
+    {"actLijstAfdrukken", Qt::CTRL | Qt::Key_P},
+    {"actLijstPdf", Qt::CTRL | Qt::SHIFT | Qt::Key_P},
+    {"actLijstCsv", Qt::CTRL | Qt::Key_E},
 };
 
 constexpr ControlName HistoryNames[] = {
@@ -128,6 +146,16 @@ void assign(QWidget& window, std::span<const ControlKey> keys, std::span<const C
     }
 }
 
+void assignActions(QWidget& window, std::span<const ActionKey> keys)
+{
+    for (const ActionKey& row : keys) {
+        auto* action = window.findChild<QAction*>(QLatin1String(row.action));
+        Q_ASSERT_X(action, "ui::assignActions", row.action);
+        action->setShortcut(QKeySequence(row.key));
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+}
+
 } // namespace
 
 QString HintWithKey(const QString& hint, const QKeySequence& key)
@@ -139,11 +167,13 @@ QString HintWithKey(const QString& hint, const QKeySequence& key)
 void AssignMainWindowKeys(QWidget& form1)
 {
     assign(form1, MainWindowKeys, MainWindowNames);
+    assignActions(form1, MainWindowActionKeys);
 }
 
 void AssignHistoryKeys(QWidget& verleden)
 {
     assign(verleden, HistoryKeys, HistoryNames);
+    assignActions(verleden, HistoryActionKeys);
 }
 
 void AssignAnalysisKeys(QWidget& analyseBox)

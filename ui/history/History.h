@@ -51,6 +51,8 @@ signals:
     void unreadableLineReopened();
     /// The window closed (it is only hidden).
     void closed();
+    /// A line was reopened, with a layout or without: its text as saved.
+    void lineReopened(const QString& line);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +84,15 @@ private:
     void reloadList(const saved::ListLines& lines, const saved::ListVersion& version, const QString& caption);
     /// Asks the list's OK or Cancel; Cancel when there is no one to ask.
     bool confirm(const QString& text) const;
+    // The journal on paper, as PDF and as CSV (HistoryExport.cpp).
+    struct JournalLines;
+    void buildExportActions();
+    /// The selected lines when more than one is selected, else every line on show.
+    JournalLines journalLines() const;
+    void PrintJournal();
+    void SaveJournalAsPdf();
+    void SaveJournalAsCsv();
+
     void buildControls();
     void buildDeckItems();
     void buildList();
