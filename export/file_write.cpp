@@ -23,6 +23,12 @@ WriteOutcome writeThroughTemporary(const QString& path, const std::function<bool
         file.cancelWriting();
         return {WriteOutcome::Kind::Cancelled, {}};
     }
+    // A buffered write's failure shows only in its flush, which commit does not report.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {WriteOutcome::Kind::Failed, writeFailedMessage(path, reason)};
+    }
     if (!file.commit())
         return {WriteOutcome::Kind::Failed, writeFailedMessage(path, file.errorString())};
     return {};

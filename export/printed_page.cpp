@@ -14,7 +14,7 @@ namespace {
 
 // Room under the title and between the parts, in points.
 constexpr qreal Gap = 10;
-constexpr qreal BoardShare = 0.62; // of the page's height at most, the rest for the texts
+constexpr qreal BoardShare = 0.68; // of the page's height at most, the rest for the texts
 
 QRectF boundsOf(const std::vector<PrintedCard>& cards)
 {

@@ -13,6 +13,7 @@
 #include "ui/main/CardComboBox.h"
 
 #include <QAction>
+#include <QHash>
 #include <QLabel>
 #include <QLocale>
 
@@ -95,7 +96,14 @@ exporting::ReadingPage TForm1::readingPage()
     page.deckName = deck >= 0 ? ComboBox4->itemText(deck) : ComboBox4->currentText();
     // The sharp pictures, as the catalogue makes them: the page only scales them.
     const auto& load = m_services.loadImage2x ? m_services.loadImage2x : m_services.loadImage;
-    const auto picture = [&](int card) { return load ? load(card + m_reading->deckOffset()) : QImage(); };
+    // One image for each picture, so a page showing a card twice holds its picture once.
+    QHash<int, QImage> pictures;
+    const auto picture = [&](int card) {
+        const int id = card + m_reading->deckOffset();
+        if (!pictures.contains(id))
+            pictures.insert(id, load ? load(id) : QImage());
+        return pictures.value(id);
+    };
 
     const bool four = m_reading->fourCardView();
     const bool six = m_reading->sixCardView() && !four;
