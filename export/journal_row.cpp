@@ -47,13 +47,40 @@ QString isoDateOfSaved(QStringView date)
     return parsed.isValid() ? parsed.toString(Qt::ISODate) : QString();
 }
 
+namespace {
+
+// The names decoded once: an export of 100 000 lines would decode them anew for every line.
+struct DeckTexts {
+    std::array<QString, catalogue::DeckCount> deckNames;
+    std::array<std::array<QString, catalogue::CardCount>, catalogue::DeckCount> cardNames;
+    DeckTexts()
+    {
+        for (int d = 0; d < catalogue::DeckCount; ++d) {
+            const catalogue::Deck& deck = catalogue::Decks[static_cast<size_t>(d)];
+            deckNames[static_cast<size_t>(d)] = catalogueText(deck.name);
+            for (int card = 1; card <= catalogue::CardCount; ++card) {
+                const std::string_view name = (*deck.listTable)[card];
+                const std::string_view prefix = catalogue::NumberPrefixes[card];
+                cardNames[static_cast<size_t>(d)][static_cast<size_t>(card - 1)] =
+                    catalogueText(name.starts_with(prefix) ? name.substr(prefix.size()) : name);
+            }
+        }
+    }
+};
+
+const DeckTexts& deckTexts()
+{
+    static const DeckTexts texts;
+    return texts;
+}
+
+} // namespace
+
 QString plainCardName(int deckIndex, int card)
 {
     if (deckIndex < 0 || deckIndex >= catalogue::DeckCount || card < 1 || card > catalogue::CardCount)
         return {};
-    const std::string_view name = (*catalogue::Decks[static_cast<size_t>(deckIndex)].listTable)[card];
-    const std::string_view prefix = catalogue::NumberPrefixes[card];
-    return catalogueText(name.starts_with(prefix) ? name.substr(prefix.size()) : name);
+    return deckTexts().cardNames[static_cast<size_t>(deckIndex)][static_cast<size_t>(card - 1)];
 }
 
 JournalRow journalRow(const QString& line)
@@ -70,7 +97,7 @@ JournalRow journalRow(const QString& line)
     if (!code.ok())
         return row;
     row.deckIndex = code->deckIndex;
-    row.deckName = catalogueText(catalogue::Decks[static_cast<size_t>(code->deckIndex)].name);
+    row.deckName = deckTexts().deckNames[static_cast<size_t>(code->deckIndex)];
     for (size_t i = 0; i < 3; ++i) {
         row.cards[i] = code->cards[i];
         row.cardNames[i] = plainCardName(code->deckIndex, code->cards[i]);
