@@ -2,6 +2,7 @@
 #include "ui/Keys.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -21,6 +22,12 @@ constexpr const char* AssignedKey = "velomiraKey";
 
 struct ControlKey {
     const char* control;
+    QKeyCombination key;
+};
+
+// An action of a window's context menu, its key working anywhere in the window.
+struct ActionKey {
+    const char* action;
     QKeyCombination key;
 };
 
@@ -63,6 +70,11 @@ constexpr ControlName MainWindowNames[] = {
     {"btMagicCard", "Magic Card"},
 };
 
+constexpr ActionKey MainWindowActionKeys[] = {
+    {"actAfdrukken", Qt::CTRL | Qt::Key_P},
+    {"actOpslaanPdf", Qt::CTRL | Qt::SHIFT | Qt::Key_P},
+};
+
 // The desktop's keys where it has one; Alt+letter for the rest, the same
 // letter for the same job in every window (K copies).
 constexpr ControlKey HistoryKeys[] = {
@@ -74,6 +86,12 @@ constexpr ControlKey HistoryKeys[] = {
     {"btWisLst", Qt::ALT | Qt::Key_W},
     {"btAnaliese", Qt::ALT | Qt::Key_A},
     {"btDagboek", Qt::ALT | Qt::Key_D},
+};
+
+constexpr ActionKey HistoryActionKeys[] = {
+    {"actLijstAfdrukken", Qt::CTRL | Qt::Key_P},
+    {"actLijstPdf", Qt::CTRL | Qt::SHIFT | Qt::Key_P},
+    {"actLijstCsv", Qt::CTRL | Qt::Key_E},
 };
 
 constexpr ControlName HistoryNames[] = {
@@ -178,6 +196,16 @@ void assign(QWidget& window, std::span<const ControlKey> keys, std::span<const C
     }
 }
 
+void assignActions(QWidget& window, std::span<const ActionKey> keys)
+{
+    for (const ActionKey& row : keys) {
+        auto* action = window.findChild<QAction*>(QLatin1String(row.action));
+        Q_ASSERT_X(action, "ui::assignActions", row.action);
+        action->setShortcut(QKeySequence(row.key));
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+}
+
 } // namespace
 
 void SetCaption(QAbstractButton& button, const QString& caption, const QString& hint)
@@ -202,11 +230,13 @@ QString HintWithKey(const QString& hint, const QKeySequence& key)
 void AssignMainWindowKeys(QWidget& form1)
 {
     assign(form1, MainWindowKeys, MainWindowNames);
+    assignActions(form1, MainWindowActionKeys);
 }
 
 void AssignHistoryKeys(QWidget& verleden)
 {
     assign(verleden, HistoryKeys, HistoryNames);
+    assignActions(verleden, HistoryActionKeys);
 }
 
 void AssignAnalysisKeys(QWidget& analyseBox)

@@ -23,6 +23,11 @@ namespace ui {
 std::optional<QString> AskText(const QString& caption, const QString& prompt, const QString& text,
                                int characterLimit = 0);
 
+/// A file dialog asking where to save an export: its title, the proposed
+/// path and the type filter; empty when the user cancels. It does not ask
+/// about a file that exists: the window does, through `confirm`.
+QString AskSavePath(const QString& title, const QString& proposed, const QString& filter);
+
 /// What a window asks before it acts: two answers, the first one acting.
 struct Question {
     enum class Look {
@@ -70,6 +75,9 @@ struct Services {
     std::function<std::optional<QString>(const QString& caption, const QString& prompt, const QString& text,
                                          int characterLimit)>
         askLimitedText = AskText;
+    /// Where an export goes (see AskSavePath); tests answer it themselves.
+    std::function<QString(const QString& title, const QString& proposed, const QString& filter)> askSavePath =
+        AskSavePath;
     /// The list files and every change of them, one store shared by all windows.
     std::shared_ptr<saved::ListStore> listStore;
 };

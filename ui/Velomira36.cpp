@@ -95,6 +95,7 @@ TVerleden* Velomira36::history()
         QObject::connect(m_history, &TVerleden::analyseRequested, Form1,
                          [this] { analysis()->showAnalysis(m_history->listTotal()); });
         QObject::connect(m_history, &TVerleden::layoutReopened, Form1, &TForm1::ShowSavedLayout);
+        QObject::connect(m_history, &TVerleden::lineReopened, Form1, &TForm1::NoteReopenedLine);
         QObject::connect(m_history, &TVerleden::unreadableLineReopened, Form1, &TForm1::ShowNamesForReopen);
         QObject::connect(m_history, &TVerleden::closed, Form1, &TForm1::ReturnFromHistory);
         QObject::connect(m_history, &TVerleden::journalRequested, Form1, [this] { journal()->OpenJournal(); });

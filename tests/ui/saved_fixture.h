@@ -38,6 +38,9 @@ struct SavedFixture {
     std::function<void()> askHook;                                // runs while the dialog is open
     // Answers the history window's confirmations; not set: Cancel, nothing asked.
     std::function<bool(const ui::Question&)> confirm;
+    // The answer of an export's file dialog (empty: the user cancels), and whether a file there is replaced.
+    QString savePath;
+    bool replaceFile = false;
 
     void start()
     {
@@ -57,11 +60,14 @@ struct SavedFixture {
             return ask(caption, prompt, text, 0);
         };
         s.confirm = [this](const ui::Question& question) {
+            if (question.first == QStringLiteral("Vervangen"))
+                return replaceFile;
             // The offer to merge copies at the start is left for later: tst_copies_panel answers it.
             if (question.look != ui::Question::Look::Warning)
                 return false;
             return confirm && confirm(question);
         };
+        s.askSavePath = [this](const QString&, const QString&, const QString&) { return savePath; };
         program = std::make_unique<ui::Velomira36>(s);
         program->show();
     }

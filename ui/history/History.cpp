@@ -137,6 +137,7 @@ void TVerleden::buildControls()
     buildButtons();
     m_copies = new CopiesPanel(m_services, this, size());
     connect(m_copies, &CopiesPanel::merged, this, &TVerleden::OpenHistory);
+    buildExportActions();
     AssignHistoryKeys(*this);
 }
 
@@ -463,6 +464,7 @@ void TVerleden::ReopenLayout(ReopenStep step)
     if (taken < 0 || taken >= m_model->rowCount())
         return;
     const QString line = m_model->lines().at(taken);
+    emit lineReopened(line);
 
     const auto code = saved::parseCardCode(line);
     if (!code.ok()) {

@@ -55,6 +55,8 @@ signals:
     void journalRequested();
     /// The window closed (it is only hidden).
     void closed();
+    /// A line was reopened, with a layout or without: its text as saved.
+    void lineReopened(const QString& line);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,6 +91,15 @@ private:
     bool confirm(const QString& text, const QString& detail) const;
     /// Under the "Herstel" question: the readings of the backup and of the list.
     QString restoreDetail() const;
+    // The journal on paper, as PDF and as CSV (HistoryExport.cpp).
+    struct JournalLines;
+    void buildExportActions();
+    /// The selected lines when more than one is selected, else every line on show.
+    JournalLines journalLines() const;
+    void PrintJournal();
+    void SaveJournalAsPdf();
+    void SaveJournalAsCsv();
+
     void buildControls();
     void buildDeckItems();
     void buildList();

@@ -68,6 +68,7 @@ TForm1::TForm1(Services services, QWidget* parent)
 {
     Q_ASSERT(m_services.listStore);
     buildControls();
+    buildPrintActions();
     AssignMainWindowKeys(*this);
     FormCreate();
     connect(m_reading, &model::Reading::changed, this, &TForm1::showReading);
@@ -561,8 +562,10 @@ void TForm1::SaveLayout()
         const saved::ListOutcome outcome = m_services.listStore->save(line, saved::ListStore::Lines::NotWanted);
         // A line in the list counts as saved even when its backup failed, so a
         // second press does not put it there twice.
-        if (outcome->written)
+        if (outcome->written) {
             m_reading->setAlreadySaved(true);
+            m_knownRemark = {saved::savedRemark(*typed), deck, {m_reading->card(1), m_reading->card(2), m_reading->card(3)}};
+        }
         if (outcome.error())
             m_services.showMessage(outcome.error()->message());
         else if (!outcome->unstorable.isEmpty())

@@ -3,6 +3,7 @@
 
 #include "catalogue/data.h"
 #include "export/layout_text.h"
+#include "export/printed_page.h"
 #include "layout/count.h"
 #include "layout/draw.h"
 #include "model/Reading.h"
@@ -66,6 +67,11 @@ public:
     void ShowNamesForReopen();
     /// The history window closed: this window takes the focus back, on the deck box.
     void ReturnFromHistory();
+    /// A line was reopened from the list: its remark goes on the printed page
+    /// while its layout is on show.
+    void NoteReopenedLine(const QString& line);
+    /// The reading as a printed page shows it.
+    exporting::ReadingPage readingPage();
 
 signals:
     /// The Magic card changed: its picture (no source when missing) and its name.
@@ -160,6 +166,15 @@ private:
     void btOpenenClick();
     void btLstClick();
 
+    // A reading on paper and as PDF (ReadingPrint.cpp).
+    void buildPrintActions();
+    /// False, after saying why, when no layout is on show.
+    bool hasPrintableReading();
+    void PrintReading();
+    void SaveReadingAsPdf();
+    /// The remark of the layout on show, when it was saved or reopened.
+    QString printedRemark() const;
+
     void buildControls();
     void buildCardBoxes();
     void buildCardViews();
@@ -187,6 +202,13 @@ private:
     QString MagicName;
     std::array<int, catalogue::CardCount> DrawnKeywords{};
     exporting::LayoutTexts LayoutText;
+    // The remark of the layout last saved or reopened, with that layout's deck and cards.
+    struct KnownRemark {
+        QString remark;
+        int deck = -1;
+        std::array<int, 3> cards{};
+    };
+    std::optional<KnownRemark> m_knownRemark;
 
     // Controls.
     std::array<CardComboBox*, 3> m_cardBoxes{};
