@@ -17,6 +17,7 @@ namespace ui {
 void AssignMainWindowKeys(QWidget& form1);
 void AssignHistoryKeys(QWidget& verleden);
 void AssignAnalysisKeys(QWidget& analyseBox);
+void AssignStatisticsKeys(QWidget& statistiek);
 
 /// The hint a keyed control shows: its own hint, then the key on a line of its own.
 QString HintWithKey(const QString& hint, const QKeySequence& key);

@@ -8,6 +8,7 @@
 #include "ui/Theme.h"
 #include "ui/history/CopiesPanel.h"
 #include "ui/history/History.h"
+#include "ui/statistics/Statistics.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -77,6 +78,7 @@ TVerleden* Velomira36::history()
         QObject::connect(m_history, &TVerleden::layoutReopened, Form1, &TForm1::ShowSavedLayout);
         QObject::connect(m_history, &TVerleden::unreadableLineReopened, Form1, &TForm1::ShowNamesForReopen);
         QObject::connect(m_history, &TVerleden::closed, Form1, &TForm1::ReturnFromHistory);
+        QObject::connect(m_history, &TVerleden::statisticsRequested, Form1, [this] { showStatistics(); });
     }
     return m_history;
 }
@@ -91,8 +93,22 @@ TAnalyseBox* Velomira36::analysis()
             window->raise();
             window->activateWindow();
         });
+        QObject::connect(m_analysis, &TAnalyseBox::statisticsRequested, Form1, [this] { showStatistics(); });
     }
     return m_analysis;
+}
+
+StatisticsWindow* Velomira36::statistics()
+{
+    if (!m_statistics)
+        m_statistics = new StatisticsWindow(Form1->services(), history()->listWatcher(), Form1);
+    return m_statistics;
+}
+
+void Velomira36::showStatistics()
+{
+    const int listDeck = history()->shownDeck();
+    statistics()->showStatistics(listDeck >= 0 ? listDeck : Form1->reading().deck());
 }
 
 THelpInf* Velomira36::help()

@@ -11,6 +11,7 @@ class TAboutBox;
 class THelpInf;
 class TVerleden;
 class TAnalyseBox;
+class StatisticsWindow;
 
 /// The application-wide settings the program starts with: its name, menu entry,
 /// window icon, style and fonts.
@@ -41,11 +42,16 @@ public:
     TVerleden* history();
     TAnalyseBox* analysis();
     THelpInf* help();
+    /// "Statistiek", on the list window's watch.
+    StatisticsWindow* statistics();
 
 private:
     TVerleden* m_history = nullptr;
     TAnalyseBox* m_analysis = nullptr;
     THelpInf* m_help = nullptr;
+    StatisticsWindow* m_statistics = nullptr;
+    /// The deck the list window shows, else the main window's.
+    void showStatistics();
 };
 
 } // namespace ui

@@ -211,6 +211,10 @@ void TVerleden::buildButtons()
     btAnaliese = MakeButton(this, "btAnaliese", QStringLiteral("Analyse"),
                             QStringLiteral("Aantallen LeNormand kaarten"), {314, 534, 58, 22}, tabStop);
     btTerug = MakeButton(this, "btTerug", QStringLiteral("&Sluit"), QString(), {377, 534, 42, 22}, tabStop);
+    // In the free strip above "Kopieer Lijst"; by a click or its key, not a tab stop.
+    btStatistiek = MakeButton(this, "btStatistiek", QStringLiteral("Statistiek"),
+                              QStringLiteral("Kaarten per periode, tegen toeval"), {333, 61, 86, 18});
+    connect(btStatistiek, &QPushButton::clicked, this, &TVerleden::statisticsRequested);
 
     setTabOrder(m_deckItems->button(AllItem), lbxLijst);
     setTabOrder(lbxLijst, btHerstel);
@@ -230,6 +234,14 @@ void TVerleden::buildButtons()
     // which never sees the key.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, btTerug, &QPushButton::click);
+}
+
+int TVerleden::shownDeck() const
+{
+    return m_shown.kind == model::ListShown::Kind::Deck && m_shown.deckFilter >= 1 &&
+                   m_shown.deckFilter <= catalogue::DeckCount
+               ? m_shown.deckFilter - 1
+               : -1;
 }
 
 saved::ListStore& TVerleden::store() const
