@@ -54,13 +54,24 @@ QString percent(double share)
     return saved::dutchNumber(100 * share, 1) + QStringLiteral("%");
 }
 
-QStandardItem* item(const QString& text, bool number = true)
+// Puts a row's texts in place, making its cells the first time: numbers to
+// the right, names and words to the left.
+void setRow(QStandardItemModel* model, int row, const QStringList& texts)
 {
-    auto* cell = new QStandardItem(text);
-    cell->setEditable(false);
-    if (number)
-        cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return cell;
+    if (model->rowCount() <= row)
+        model->setRowCount(row + 1);
+    for (int column = 0; column < texts.size(); ++column) {
+        QStandardItem* cell = model->item(row, column);
+        if (!cell) {
+            cell = new QStandardItem;
+            cell->setEditable(false);
+            const bool words = column == 0 || (!texts[column].isEmpty() && texts[column].front().isLetter());
+            cell->setTextAlignment(words ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            model->setItem(row, column, cell);
+        }
+        if (cell->text() != texts[column])
+            cell->setText(texts[column]);
+    }
 }
 
 QTableView* makeTable(QWidget* parent, const char* name, QStandardItemModel* model)
@@ -482,17 +493,20 @@ void StatisticsWindow::showTopCards()
 
 void StatisticsWindow::showTable()
 {
-    m_counts->setRowCount(0);
-    for (int card : m_order) {
+    const bool first = m_counts->rowCount() == 0;
+    for (int row = 0; row < m_order.size(); ++row) {
+        const int card = m_order[row];
         const saved::CardStatistic& s = m_statistics.cards[std::size_t(card - 1)];
         QString verdict = saved::deviationText(s.mark);
         if (s.mark != saved::Deviation::None)
             verdict += QStringLiteral(" (") + saved::chanceInWords(s.pValue) + QStringLiteral(")");
-        m_counts->appendRow({item(cardName(card), false), item(QString::number(s.count)), item(percent(s.share)),
-                             item(saved::dutchNumber(s.expected, 1)), item(saved::dutchNumber(s.pValue, 4)),
-                             item(verdict, false)});
+        setRow(m_counts, row,
+               {cardName(card), QString::number(s.count), percent(s.share), saved::dutchNumber(s.expected, 1),
+                saved::dutchNumber(s.pValue, 4), verdict});
     }
-    tvAantallen->resizeColumnsToContents();
+    // Measured once: measuring every row again on each count took longer than the count.
+    if (first)
+        tvAantallen->resizeColumnsToContents();
 }
 
 void StatisticsWindow::chooseTrendCard(int card)
@@ -509,14 +523,17 @@ void StatisticsWindow::showTrend()
 {
     m_trend = saved::cardTrend(m_table, m_deck, currentPeriod(), m_trendCard);
     m_charts->showTrend(m_trend, cardName(m_trendCard));
-    m_trendRows->setRowCount(0);
-    for (const saved::TrendPoint& point : m_trend.points) {
-        m_trendRows->appendRow({item(saved::trendStepLabel(point, m_trend.step), false),
-                                item(QString::number(point.readings)), item(QString::number(point.withCard)),
-                                item(point.readings > 0 ? percent(double(point.withCard) / point.readings)
-                                                        : QStringLiteral("-"))});
+    const bool first = m_trendRows->rowCount() == 0;
+    m_trendRows->setRowCount(int(m_trend.points.size()));
+    for (int row = 0; row < m_trend.points.size(); ++row) {
+        const saved::TrendPoint& point = m_trend.points[row];
+        setRow(m_trendRows, row,
+               {saved::trendStepLabel(point, m_trend.step), QString::number(point.readings),
+                QString::number(point.withCard),
+                point.readings > 0 ? percent(double(point.withCard) / point.readings) : QStringLiteral("-")});
     }
-    tvVerloop->resizeColumnsToContents();
+    if (first)
+        tvVerloop->resizeColumnsToContents();
 }
 
 void StatisticsWindow::savePng()

@@ -68,12 +68,20 @@ QBarSet* makeSet(const QString& label, const QColor& colour)
     return set;
 }
 
-// Replaces a set's values in one call, so the chart lays out once.
+// Changes only the values that changed: a new count of bars makes the chart
+// build every bar again, a changed value only moves its bar.
 void setValues(QBarSet* set, const QList<qreal>& values)
 {
-    if (set->count() > 0)
-        set->remove(0, set->count());
-    set->append(values);
+    if (set->count() != values.size()) {
+        if (set->count() > 0)
+            set->remove(0, set->count());
+        set->append(values);
+        return;
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        if (set->at(i) != values[i])
+            set->replace(i, values[i]);
+    }
 }
 
 } // namespace
@@ -162,7 +170,8 @@ void StatisticsCharts::showCounts(const saved::DeckStatistics& statistics, const
         less.append(s.mark == saved::Deviation::Less ? s.count : 0);
         highest = std::max(highest, s.count);
     }
-    m_cardAxis->setCategories(labels);
+    if (m_cardAxis->categories() != labels)
+        m_cardAxis->setCategories(labels);
     setValues(m_plain, plain);
     setValues(m_more, more);
     setValues(m_less, less);
@@ -188,7 +197,8 @@ void StatisticsCharts::showTrend(const saved::Trend& trend, const QString& cardN
         points.append({double(i), share});
         highest = std::max(highest, share);
     }
-    m_stepAxis->setCategories(steps);
+    if (m_stepAxis->categories() != steps)
+        m_stepAxis->setCategories(steps);
     m_share->replace(points);
     const double chance = 100 * saved::CardChance;
     m_chance->replace(QList<QPointF>{{-0.5, chance}, {double(std::max<qsizetype>(1, steps.size())) - 0.5, chance}});
