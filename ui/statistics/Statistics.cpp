@@ -523,7 +523,10 @@ void StatisticsWindow::showTrend()
 {
     m_trend = saved::cardTrend(m_table, m_deck, currentPeriod(), m_trendCard);
     m_charts->showTrend(m_trend, cardName(m_trendCard));
-    const bool first = m_trendRows->rowCount() == 0;
+    // Measured again only when the steps' names change their kind (years, quarters, months).
+    const QStandardItem* shown = m_trendRows->item(0, 0);
+    const bool first = !m_trend.points.isEmpty() &&
+                       (!shown || shown->text().size() != saved::trendStepLabel(m_trend.points[0], m_trend.step).size());
     m_trendRows->setRowCount(int(m_trend.points.size()));
     for (int row = 0; row < m_trend.points.size(); ++row) {
         const saved::TrendPoint& point = m_trend.points[row];
