@@ -27,4 +27,12 @@ void writeSampleList(const QString& path, int lines)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+qsizetype readAndSplit(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size();
+}
+
 } // namespace bench

@@ -10,4 +10,8 @@ namespace bench {
 /// Ends the benchmark if the file cannot be written.
 void writeSampleList(const QString& path, int lines);
 
+/// The reference of the list's ratios: the file read whole and split into
+/// lines, nothing more. Returns the number of lines.
+qsizetype readAndSplit(const QString& path);
+
 } // namespace bench

@@ -59,16 +59,22 @@ void ListWatcher::check()
     emit looked();
     if (readiness == Readiness::NotWanted)
         return;
-    if (saved::fileIdentity(listPath()) == m_loaded.identity)
-        return;
-    const saved::ListOutcome fresh = m_store.load();
+    if (std::optional<saved::ListState> fresh = changedSince(m_loaded))
+        emit changedOutside(*fresh);
+}
+
+std::optional<saved::ListState> ListWatcher::changedSince(saved::ListVersion& version) const
+{
+    if (saved::fileIdentity(listPath()) == version.identity)
+        return std::nullopt;
+    saved::ListOutcome fresh = m_store.load();
     if (!fresh.ok())
-        return;
-    if (fresh->stamp == m_loaded.stamp) {
-        m_loaded.identity = fresh->identity; // touched, not changed
-        return;
+        return std::nullopt;
+    if (fresh->stamp == version.stamp) {
+        version.identity = fresh->identity; // touched, not changed
+        return std::nullopt;
     }
-    emit changedOutside(*fresh);
+    return std::move(*fresh);
 }
 
 } // namespace model

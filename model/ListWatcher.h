@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QFileSystemWatcher;
 class QTimer;
@@ -35,6 +36,11 @@ public:
 
     /// Looks at once, as after the window was hidden.
     void check();
+
+    /// The file's lines when it holds other lines than those `version` was
+    /// read from; a file only touched updates `version`. For a second window
+    /// that follows the same watch on `looked`.
+    std::optional<saved::ListState> changedSince(saved::ListVersion& version) const;
 
 signals:
     /// The list's folder changed or the window was shown, and no dialog is

@@ -99,18 +99,33 @@ bool isFirstDeckLine(QStringView line)
     return false;
 }
 
-CardSet cardsInLine(QStringView line)
+namespace {
+
+template <typename View>
+CardSet cardsIn(View line)
 {
-    const QStringView window = line.size() > CardWindow ? line.last(CardWindow) : line;
+    const View window = line.size() > CardWindow ? line.last(CardWindow) : line;
     CardSet set = 0;
     for (qsizetype i = 0; i + 2 < window.size(); ++i) {
-        if (window[i] != u' ')
+        if (codeOf(window[i]) != ' ')
             continue;
-        const int card = twoDigits(window[i + 1], window[i + 2]);
+        const int card = twoDigits(QChar(codeOf(window[i + 1])), QChar(codeOf(window[i + 2])));
         if (card >= 1 && card <= catalogue::CardCount)
             set |= CardSet(1) << card;
     }
     return set;
+}
+
+} // namespace
+
+CardSet cardsInLine(QStringView line)
+{
+    return cardsIn(line);
+}
+
+CardSet cardsInLine(QByteArrayView line)
+{
+    return cardsIn(line);
 }
 
 QStringView yearOfLine(QStringView line)

@@ -49,6 +49,9 @@ bool isFirstDeckLine(QStringView line);
 /// Bit k (1..36) is set when " kk" occurs within the last 9 characters.
 using CardSet = std::uint64_t;
 CardSet cardsInLine(QStringView line);
+/// The same for a line's bytes whose last nine are its last nine characters
+/// (a Windows-1252 line, or a UTF-8 one that ends in ASCII).
+CardSet cardsInLine(QByteArrayView line);
 
 /// The year of a line: its characters 8 and 9, fewer when the line is shorter.
 QStringView yearOfLine(QStringView line);

@@ -142,6 +142,10 @@ void TAnalyseBox::buildChoices()
     btReset = MakeButton(this, "btReset", QStringLiteral("Reset"), QString(), {265, 342, 53, 22}, EnterClicks);
     OKButton = MakeButton(this, "OKButton", QStringLiteral("Sluit"), QString(), {264, 371, 54, 22}, EnterClicks);
     OKButton->setDefault(true);
+    // Beside "Standaard", in the row's free end; by a click or its key, not a tab stop.
+    btStatistiek = MakeButton(this, "btStatistiek", QStringLiteral("Statistiek"),
+                              QStringLiteral("Kaarten per periode, tegen toeval"), {183, 341, 72, 18});
+    connect(btStatistiek, &QPushButton::clicked, this, &TAnalyseBox::statisticsRequested);
 
     setTabOrder(btKoppie, rbDef);
     setTabOrder(rbDef, btReset);

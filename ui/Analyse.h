@@ -47,6 +47,8 @@ public:
 signals:
     /// The window has closed: the history window is to be shown again.
     void closed();
+    /// "Statistiek": the statistics window is to be shown beside this one.
+    void statisticsRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -99,6 +101,7 @@ private:
     QButtonGroup* m_formats = nullptr;
     QPushButton* btReset = nullptr;
     QPushButton* OKButton = nullptr;
+    QPushButton* btStatistiek = nullptr;
 };
 
 } // namespace ui

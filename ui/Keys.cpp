@@ -85,6 +85,7 @@ constexpr ControlKey HistoryKeys[] = {
     {"btKopieLst", Qt::ALT | Qt::Key_K},
     {"btWisLst", Qt::ALT | Qt::Key_W},
     {"btAnaliese", Qt::ALT | Qt::Key_A},
+    {"btStatistiek", Qt::ALT | Qt::Key_I},
     {"btDagboek", Qt::ALT | Qt::Key_D},
 };
 
@@ -105,6 +106,7 @@ constexpr ControlKey AnalysisKeys[] = {
     {"btLess", Qt::ALT | Qt::Key_V}, // the year before: "vorig"
     {"btMore", Qt::ALT | Qt::Key_N}, // the year after: N, as "volgend" shares the V
     {"OKButton", Qt::Key_Escape},    // Enter, its default, stays
+    {"btStatistiek", Qt::ALT | Qt::Key_I},
 };
 
 constexpr ControlName AnalysisNames[] = {
@@ -114,6 +116,28 @@ constexpr ControlName AnalysisNames[] = {
     {"rbDef", nullptr, "Volgorde van de lijst"},
     {"rbToon", nullptr, "Volgorde van de lijst"},
     {"rbSort", nullptr, "Volgorde van de lijst"},
+};
+
+// K copies the counts and A the picture, as in the other windows; B saves ("Bewaren").
+constexpr ControlKey StatisticsKeys[] = {
+    {"btKopieerAantallen", Qt::ALT | Qt::Key_K},
+    {"btKopieerGrafiek", Qt::ALT | Qt::Key_A},
+    {"btPng", Qt::ALT | Qt::Key_B},
+    {"btSvg", Qt::ALT | Qt::Key_G},
+};
+
+constexpr ControlName StatisticsNames[] = {
+    {"cbKaartspel", "Kaartspel"},
+    {"cbPeriode", "Periode"},
+    {"sbJaar", "Jaar"},
+    {"deVan", "Van datum"},
+    {"deTot", "Tot en met datum"},
+    {"cbVolgorde", "Volgorde van de kaarten"},
+    {"cbVerloopKaart", "Kaart voor het verloop"},
+    {"grAantallen", "Grafiek van de aantallen per kaart", "De getallen staan ook in de tabel Aantallen per kaart"},
+    {"grVerloop", "Grafiek van het verloop", "De getallen staan ook in de tabel Verloop per periode"},
+    {"tvAantallen", "Aantallen per kaart", "Kies een kaart voor het verloop"},
+    {"tvVerloop", "Verloop per periode"},
 };
 
 // The journal: the list window's keys for the same jobs; Enter in the table opens.
@@ -243,6 +267,11 @@ void AssignAnalysisKeys(QWidget& analyseBox)
 {
     assign(analyseBox, AnalysisKeys, AnalysisNames);
 }
+
+void AssignStatisticsKeys(QWidget& statistiek)
+{
+    assign(statistiek, StatisticsKeys, StatisticsNames);
+};
 
 void AssignJournalKeys(QWidget& dagboek)
 {

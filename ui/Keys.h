@@ -18,6 +18,7 @@ namespace ui {
 void AssignMainWindowKeys(QWidget& form1);
 void AssignHistoryKeys(QWidget& verleden);
 void AssignAnalysisKeys(QWidget& analyseBox);
+void AssignStatisticsKeys(QWidget& statistiek);
 void AssignJournalKeys(QWidget& dagboek);
 
 /// Sets a keyed button's caption and keeps its key: Qt takes a new caption's

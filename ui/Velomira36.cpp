@@ -10,6 +10,7 @@
 #include "ui/history/CopiesPanel.h"
 #include "ui/history/History.h"
 #include "ui/journal/JournalWindow.h"
+#include "ui/statistics/Statistics.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -99,6 +100,7 @@ TVerleden* Velomira36::history()
         QObject::connect(m_history, &TVerleden::unreadableLineReopened, Form1, &TForm1::ShowNamesForReopen);
         QObject::connect(m_history, &TVerleden::closed, Form1, &TForm1::ReturnFromHistory);
         QObject::connect(m_history, &TVerleden::journalRequested, Form1, [this] { journal()->OpenJournal(); });
+        QObject::connect(m_history, &TVerleden::statisticsRequested, Form1, [this] { showStatistics(); });
     }
     return m_history;
 }
@@ -113,6 +115,7 @@ TAnalyseBox* Velomira36::analysis()
             window->raise();
             window->activateWindow();
         });
+        QObject::connect(m_analysis, &TAnalyseBox::statisticsRequested, Form1, [this] { showStatistics(); });
     }
     return m_analysis;
 }
@@ -126,6 +129,19 @@ JournalWindow* Velomira36::journal()
         QObject::connect(m_journal, &JournalWindow::unreadableLineReopened, Form1, &TForm1::ShowNamesForReopen);
     }
     return m_journal;
+}
+
+StatisticsWindow* Velomira36::statistics()
+{
+    if (!m_statistics)
+        m_statistics = new StatisticsWindow(Form1->services(), history()->listWatcher(), Form1);
+    return m_statistics;
+}
+
+void Velomira36::showStatistics()
+{
+    const int listDeck = history()->shownDeck();
+    statistics()->showStatistics(listDeck >= 0 ? listDeck : Form1->reading().deck());
 }
 
 THelpInf* Velomira36::help()

@@ -15,6 +15,7 @@ class CardInfoWindow;
 class TVerleden;
 class TAnalyseBox;
 class JournalWindow;
+class StatisticsWindow;
 
 /// The application-wide settings the program starts with: its name, menu entry,
 /// window icon, style and fonts.
@@ -51,6 +52,8 @@ public:
     THelpInf* help();
     CardInfoWindow* cardInfo();
     JournalWindow* journal();
+    /// "Statistiek", on the list window's watch.
+    StatisticsWindow* statistics();
 
 private:
     TVerleden* m_history = nullptr;
@@ -58,6 +61,9 @@ private:
     THelpInf* m_help = nullptr;
     CardInfoWindow* m_cardInfo = nullptr;
     JournalWindow* m_journal = nullptr;
+    StatisticsWindow* m_statistics = nullptr;
+    /// The deck the list window shows, else the main window's.
+    void showStatistics();
 };
 
 } // namespace ui

@@ -36,7 +36,8 @@ depends=$(field Depends)
 echo "Depends: $depends"
 sed 's/, /\n/g; s/ ([^)]*)//g' <<<"$depends" >"$TMP/depends"
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libturbojpeg0 \
-               fonts-liberation fonts-wine fonts-dejavu-core qt6-translations-l10n qt6-image-formats-plugins; do
+               fonts-liberation fonts-wine fonts-dejavu-core qt6-translations-l10n qt6-image-formats-plugins \
+               libqt6charts6 libqt6svg6; do
   grep -qxF "$package" "$TMP/depends" || fail "Depends lacks $package"
 done
 

@@ -134,11 +134,15 @@ private slots:
                                    << "Kopieer de Lijst naar het Geheugen";
         QTest::newRow("clear list") << "Verleden" << "btHerstel" << "btWisLst" << "Alt+W" << "Weet wat je doet!";
         QTest::newRow("analysis") << "Verleden" << "lbxLijst" << "btAnaliese" << "Alt+A" << "Aantallen LeNormand kaarten";
+        QTest::newRow("statistics from the list") << "Verleden" << "lbxLijst" << "btStatistiek" << "Alt+I"
+                                                  << "Kaarten per periode, tegen toeval";
         QTest::newRow("copy counts") << "AnalyseBox" << "rbToon" << "btKoppie" << "Alt+K" << "Kopieer lijst naar geheugen.";
         QTest::newRow("year filter") << "AnalyseBox" << "rbDef" << "btFilter" << "Alt+F" << "Filter Jaartal";
         QTest::newRow("year before") << "AnalyseBox" << "btReset" << "btLess" << "Alt+V" << "";
         QTest::newRow("year after") << "AnalyseBox" << "rbDef" << "btMore" << "Alt+N" << "";
         QTest::newRow("close analysis") << "AnalyseBox" << "rbDef" << "OKButton" << "Esc" << "";
+        QTest::newRow("statistics from the analysis") << "AnalyseBox" << "rbDef" << "btStatistiek" << "Alt+I"
+                                                      << "Kaarten per periode, tegen toeval";
     }
 
     // The key works from a control that keeps keys for itself (a line edit, a

@@ -181,9 +181,9 @@ void TVerleden::buildList()
                           {9, 80, 65, 22});
     btKopieLst = MakeButton(this, "btKopieLst", QStringLiteral("Kopieer Lijst"),
                             QStringLiteral("Kopieer de Lijst naar het Geheugen"), {333, 80, 86, 22});
-    // In the strip above "Kopieer Lijst", the one free place; Alt+D, no tab stop.
+    // Above "Wis Lijst", as "Statistiek" stands above "Kopieer Lijst"; Alt+D, no tab stop.
     btDagboek = MakeButton(this, "btDagboek", QStringLiteral("Dagboek"), QStringLiteral("Open het dagboek"),
-                           {333, 61, 86, 18});
+                           {9, 61, 65, 18});
     connect(btDagboek, &QPushButton::clicked, this, &TVerleden::journalRequested);
 
     auto* list = new LijstView(this);
@@ -216,6 +216,10 @@ void TVerleden::buildButtons()
     btAnaliese = MakeButton(this, "btAnaliese", QStringLiteral("Analyse"),
                             QStringLiteral("Aantallen LeNormand kaarten"), {314, 534, 58, 22}, tabStop);
     btTerug = MakeButton(this, "btTerug", QStringLiteral("&Sluit"), QString(), {377, 534, 42, 22}, tabStop);
+    // In the free strip above "Kopieer Lijst"; by a click or its key, not a tab stop.
+    btStatistiek = MakeButton(this, "btStatistiek", QStringLiteral("Statistiek"),
+                              QStringLiteral("Kaarten per periode, tegen toeval"), {333, 61, 86, 18});
+    connect(btStatistiek, &QPushButton::clicked, this, &TVerleden::statisticsRequested);
 
     setTabOrder(m_deckItems->button(AllItem), lbxLijst);
     setTabOrder(lbxLijst, btHerstel);
@@ -235,6 +239,14 @@ void TVerleden::buildButtons()
     // which never sees the key.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, btTerug, &QPushButton::click);
+}
+
+int TVerleden::shownDeck() const
+{
+    return m_shown.kind == model::ListShown::Kind::Deck && m_shown.deckFilter >= 1 &&
+                   m_shown.deckFilter <= catalogue::DeckCount
+               ? m_shown.deckFilter - 1
+               : -1;
 }
 
 saved::ListStore& TVerleden::store() const

@@ -41,10 +41,16 @@ public:
     bool OpenHistory();
 
     int listTotal() const { return ListTotal; }
+    /// The deck whose lines the list shows, -1 for every line or a search.
+    int shownDeck() const;
+    /// The watch on the list file, which the statistics window follows too.
+    model::ListWatcher& listWatcher() const { return *m_watcher; }
 
 signals:
     /// "Analyse": this window has hidden itself for the analysis window.
     void analyseRequested();
+    /// "Statistiek": the statistics window is to be shown beside this one.
+    void statisticsRequested();
     /// The reopened line's layout, for the main window to show, with the
     /// blossom number the line kept (none: rule None, number 0).
     void layoutReopened(const saved::CardCode& code, const saved::KeptNumber& kept);
@@ -175,6 +181,7 @@ private:
     QPushButton* btOpZoek = nullptr;
     QPushButton* btAnaliese = nullptr;
     QPushButton* btTerug = nullptr;
+    QPushButton* btStatistiek = nullptr;
     CopiesPanel* m_copies = nullptr;
 };
 

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bench/ratio_reporter.h"
+#include "bench/sample_list.h"
+#include "model/ListWatcher.h"
+#include "saved/list_file.h"
+#include "ui/statistics/Statistics.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int LineCount = 100000;
+
+// The statistics window on a list of 100 000 saved layouts over all decks and
+// twelve years, offscreen, on the watch a list window would hand it.
+struct Setup {
+    QTemporaryDir dir;
+    QString listPath;
+    ui::Services services;
+    std::unique_ptr<QObject> owner = std::make_unique<QObject>();
+    model::ListWatcher* watcher = nullptr;
+    std::unique_ptr<ui::StatisticsWindow> window;
+
+    Setup()
+    {
+        listPath = saved::ListFiles::in(QDir(dir.path())).listPath;
+        bench::writeSampleList(listPath, LineCount);
+        services.listStore = ui::ListStoreIn(dir.path());
+        services.showMessage = [](const QString& text) { qFatal("message: %s", qPrintable(text)); };
+        services.now = [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0)); };
+        watcher = new model::ListWatcher(*services.listStore, [] { return model::ListWatcher::Readiness::NotWanted; },
+                                         owner.get());
+    }
+
+    // Until the window's pending layout and scene changes are done and it is painted.
+    static void drawn(QWidget& w)
+    {
+        QCoreApplication::processEvents();
+        w.repaint();
+    }
+};
+
+// Made on first use and gone before the application object, which its window needs.
+std::unique_ptr<Setup> theSetup;
+
+Setup& setup()
+{
+    if (!theSetup)
+        theSetup = std::make_unique<Setup>();
+    return *theSetup;
+}
+
+// "Statistiek" opened on the list: the window built, the list read and taken
+// apart, all readings of a deck counted, both charts and tables filled and drawn.
+void StatisticsOpen(benchmark::State& state)
+{
+    Setup& s = setup();
+    for (auto _ : state) {
+        auto window = std::make_unique<ui::StatisticsWindow>(s.services, *s.watcher);
+        window->showStatistics(3);
+        Setup::drawn(*window);
+        benchmark::DoNotOptimize(window->statistics().readings);
+    }
+}
+BENCHMARK(StatisticsOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Another period on the list already read: one year, then all readings again.
+void StatisticsPeriod(benchmark::State& state)
+{
+    Setup& s = setup();
+    if (!s.window) {
+        s.window = std::make_unique<ui::StatisticsWindow>(s.services, *s.watcher);
+        s.window->showStatistics(3);
+        Setup::drawn(*s.window);
+    }
+    bool year = false;
+    for (auto _ : state) {
+        year = !year;
+        s.window->showPeriod(year ? saved::PeriodChoice::Year : saved::PeriodChoice::All);
+        Setup::drawn(*s.window);
+        benchmark::DoNotOptimize(s.window->statistics().readings);
+    }
+}
+BENCHMARK(StatisticsPeriod)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The limit of both: the file read whole and split into lines, nothing more.
+void ReadAndSplit(benchmark::State& state)
+{
+    Setup& s = setup();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::readAndSplit(s.listPath));
+}
+BENCHMARK(ReadAndSplit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int result = bench::runWithRatios(argc, argv,
+                                            {{"statistics-100k", "StatisticsOpen", "ReadAndSplit", 1.0},
+                                             {"statistics-period-100k", "StatisticsPeriod", "ReadAndSplit", 0.3}});
+    theSetup.reset();
+    return result;
+}

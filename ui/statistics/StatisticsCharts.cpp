@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/statistics/StatisticsCharts.h"
+
+#include "catalogue/counts.h"
+#include "ui/Theme.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QImage>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPen>
+#include <QStackedBarSeries>
+#include <QSvgGenerator>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+QFont chartFont(int pixels, bool bold = false)
+{
+    return PixelFont(QStringLiteral("Tahoma"), pixels, bold);
+}
+
+QChart* makeChart(const QString& title)
+{
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->setTitleFont(chartFont(13, true));
+    chart->setTitleBrush(Purple);
+    chart->setBackgroundBrush(Qt::white);
+    chart->setPlotAreaBackgroundBrush(QColor(250, 246, 250));
+    chart->setPlotAreaBackgroundVisible(true);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(chartFont(11));
+    return chart;
+}
+
+QChartView* makeView(QChart* chart, QWidget* parent, const char* name)
+{
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(QLatin1String(name));
+    view->setRenderHint(QPainter::Antialiasing);
+    // A picture to a screen reader and to Tab: its numbers are in the tables.
+    view->setFocusPolicy(Qt::NoFocus);
+    return view;
+}
+
+void styleAxis(QAbstractAxis* axis)
+{
+    axis->setLabelsFont(chartFont(11));
+    axis->setTitleFont(chartFont(11, true));
+}
+
+QBarSet* makeSet(const QString& label, const QColor& colour)
+{
+    auto* set = new QBarSet(label);
+    set->setColor(colour);
+    set->setBorderColor(colour.darker(130));
+    return set;
+}
+
+// Changes only the values that changed: a new count of bars makes the chart
+// build every bar again, a changed value only moves its bar.
+void setValues(QBarSet* set, const QList<qreal>& values)
+{
+    if (set->count() != values.size()) {
+        if (set->count() > 0)
+            set->remove(0, set->count());
+        set->append(values);
+        return;
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        if (set->at(i) != values[i])
+            set->replace(i, values[i]);
+    }
+}
+
+} // namespace
+
+StatisticsCharts::StatisticsCharts(QWidget* parent)
+    : QObject(parent)
+{
+    buildBars(parent);
+    buildTrend(parent);
+}
+
+void StatisticsCharts::buildBars(QWidget* parent)
+{
+    m_bars = makeChart(QStringLiteral("Aantal leggingen per kaart"));
+    m_barSeries = new QStackedBarSeries(m_bars);
+    m_plain = makeSet(QStringLiteral("past bij toeval"), Purple);
+    m_more = makeSet(QStringLiteral("vaker dan toeval"), Teal);
+    m_less = makeSet(QStringLiteral("minder vaak dan toeval"), Olive);
+    m_barSeries->append({m_plain, m_more, m_less});
+    m_barSeries->setBarWidth(0.8);
+    m_bars->addSeries(m_barSeries);
+    m_expected = new QLineSeries(m_bars);
+    m_expected->setName(QStringLiteral("toeval (1 op 12)"));
+    m_expected->setPen(QPen(Blue, 2, Qt::DashLine));
+    m_bars->addSeries(m_expected);
+
+    m_cardAxis = new QBarCategoryAxis(m_bars);
+    m_cardAxis->setLabelsAngle(-90);
+    styleAxis(m_cardAxis);
+    // A card's name is its bar's caption: cut to "..." it names nothing.
+    m_cardAxis->setTruncateLabels(false);
+    m_countAxis = new QValueAxis(m_bars);
+    m_countAxis->setLabelFormat(QStringLiteral("%d"));
+    m_countAxis->setTitleText(QStringLiteral("leggingen"));
+    styleAxis(m_countAxis);
+    m_bars->addAxis(m_cardAxis, Qt::AlignBottom);
+    m_bars->addAxis(m_countAxis, Qt::AlignLeft);
+    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(m_barSeries), static_cast<QAbstractSeries*>(m_expected)}) {
+        series->attachAxis(m_cardAxis);
+        series->attachAxis(m_countAxis);
+    }
+    const auto clicked = [this](int index, QBarSet*) { emit barClicked(index); };
+    connect(m_barSeries, &QStackedBarSeries::clicked, this, clicked);
+    m_barView = makeView(m_bars, parent, "grAantallen");
+}
+
+void StatisticsCharts::buildTrend(QWidget* parent)
+{
+    m_trendChart = makeChart(QString());
+    m_share = new QLineSeries(m_trendChart);
+    m_share->setPen(QPen(Purple, 2));
+    m_share->setPointsVisible(true);
+    m_chance = new QLineSeries(m_trendChart);
+    m_chance->setName(QStringLiteral("toeval (1 op 12)"));
+    m_chance->setPen(QPen(Blue, 2, Qt::DashLine));
+    m_trendChart->addSeries(m_share);
+    m_trendChart->addSeries(m_chance);
+    m_stepAxis = new QBarCategoryAxis(m_trendChart);
+    m_stepAxis->setLabelsAngle(-90);
+    styleAxis(m_stepAxis);
+    m_stepAxis->setTruncateLabels(false);
+    m_shareAxis = new QValueAxis(m_trendChart);
+    m_shareAxis->setLabelFormat(QStringLiteral("%d%%"));
+    m_shareAxis->setTitleText(QStringLiteral("aandeel"));
+    styleAxis(m_shareAxis);
+    m_trendChart->addAxis(m_stepAxis, Qt::AlignBottom);
+    m_trendChart->addAxis(m_shareAxis, Qt::AlignLeft);
+    for (QLineSeries* series : {m_share, m_chance}) {
+        series->attachAxis(m_stepAxis);
+        series->attachAxis(m_shareAxis);
+    }
+    m_trendView = makeView(m_trendChart, parent, "grVerloop");
+}
+
+void StatisticsCharts::showCounts(const saved::DeckStatistics& statistics, const QList<int>& order,
+                                  const QStringList& labels)
+{
+    QList<qreal> plain;
+    QList<qreal> more;
+    QList<qreal> less;
+    int highest = 0;
+    for (int card : order) {
+        const saved::CardStatistic& s = statistics.cards[std::size_t(card - 1)];
+        plain.append(s.mark == saved::Deviation::None ? s.count : 0);
+        more.append(s.mark == saved::Deviation::More ? s.count : 0);
+        less.append(s.mark == saved::Deviation::Less ? s.count : 0);
+        highest = std::max(highest, s.count);
+    }
+    if (m_cardAxis->categories() != labels)
+        m_cardAxis->setCategories(labels);
+    setValues(m_plain, plain);
+    setValues(m_more, more);
+    setValues(m_less, less);
+    const double expected = statistics.readings * saved::CardChance;
+    m_expected->replace(QList<QPointF>{{-0.5, expected}, {double(order.size()) - 0.5, expected}});
+    m_countAxis->setRange(0, std::max({1.0, double(highest), expected}) * 1.1);
+    m_countAxis->applyNiceNumbers();
+}
+
+void StatisticsCharts::showTrend(const saved::Trend& trend, const QString& cardName)
+{
+    m_trendChart->setTitle(QStringLiteral("Verloop van ") + cardName);
+    m_share->setName(cardName);
+    QStringList steps;
+    QList<QPointF> points;
+    double highest = 100 * saved::CardChance;
+    for (qsizetype i = 0; i < trend.points.size(); ++i) {
+        const saved::TrendPoint& point = trend.points[i];
+        steps.append(saved::trendStepLabel(point, trend.step));
+        if (point.readings == 0)
+            continue;
+        const double share = 100.0 * point.withCard / point.readings;
+        points.append({double(i), share});
+        highest = std::max(highest, share);
+    }
+    if (m_stepAxis->categories() != steps)
+        m_stepAxis->setCategories(steps);
+    m_share->replace(points);
+    const double chance = 100 * saved::CardChance;
+    m_chance->replace(QList<QPointF>{{-0.5, chance}, {double(std::max<qsizetype>(1, steps.size())) - 0.5, chance}});
+    m_shareAxis->setRange(0, std::min(100.0, highest * 1.15));
+    m_shareAxis->applyNiceNumbers();
+}
+
+QList<qreal> StatisticsCharts::barValues() const
+{
+    QList<qreal> values;
+    for (int i = 0; i < m_plain->count(); ++i)
+        values.append(m_plain->at(i) + m_more->at(i) + m_less->at(i));
+    return values;
+}
+
+QStringList StatisticsCharts::barLabels() const
+{
+    return m_cardAxis->categories();
+}
+
+QList<QPointF> StatisticsCharts::trendPoints() const
+{
+    return m_share->points();
+}
+
+QImage StatisticsCharts::barPicture() const
+{
+    return m_barView->grab().toImage();
+}
+
+bool StatisticsCharts::saveBarSvg(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(m_barView->size());
+    svg.setViewBox(QRect(QPoint(), m_barView->size()));
+    svg.setTitle(m_bars->title());
+    QPainter painter(&svg);
+    m_barView->render(&painter);
+    painter.end();
+    return file.error() == QFile::NoError;
+}
+
+} // namespace ui
