@@ -57,11 +57,17 @@ marked=$(grep -c 'dan toeval' "$WORKDIR/counts-2024.txt" || true)
 # Out: SVG and PNG through the file dialog (Enter takes the proposed name), the picture by Alt+A.
 xdotool key alt+g
 wait_for sh -c "xdotool search --onlyvisible --name '^Grafiek bewaren als SVG$' >/dev/null 2>&1" || fail "no SVG dialog"
+# Enter once the dialog has the focus: before, it would reach the window behind it.
+DIALOG=$(xdotool search --onlyvisible --name '^Grafiek bewaren als SVG$' | head -n 1)
+wait_for sh -c "xdotool windowfocus --sync $DIALOG 2>/dev/null; [ \"\$(xdotool getwindowfocus)\" = $DIALOG ]" || fail "the SVG dialog has no focus"
 xdotool key Return
 wait_for test -s "$WORKDIR/Statistiek.svg" || fail "no SVG written"
 xdotool windowfocus --sync "$STATS" 2>/dev/null || true
 xdotool key alt+b
 wait_for sh -c "xdotool search --onlyvisible --name '^Grafiek bewaren als PNG$' >/dev/null 2>&1" || fail "no PNG dialog"
+# Enter once the dialog has the focus: before, it would reach the window behind it.
+DIALOG=$(xdotool search --onlyvisible --name '^Grafiek bewaren als PNG$' | head -n 1)
+wait_for sh -c "xdotool windowfocus --sync $DIALOG 2>/dev/null; [ \"\$(xdotool getwindowfocus)\" = $DIALOG ]" || fail "the PNG dialog has no focus"
 xdotool key Return
 wait_for test -s "$WORKDIR/Statistiek.png" || fail "no PNG written"
 xdotool windowfocus --sync "$STATS" 2>/dev/null || true
