@@ -17,6 +17,19 @@ namespace {
 // photo has 50 million at most, a decompression bomb far more.
 constexpr qint64 MaxPixels = 120'000'000;
 constexpr int JpegQuality = 92;
+const QString TemporaryPrefix = QStringLiteral(".invoer-");
+
+std::function<void(const QString&)>& stageHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void stage(const QString& name)
+{
+    if (stageHook())
+        stageHook()(name);
+}
 
 bool insideFolder(const QFileInfo& file, const QString& canonicalFolder)
 {
@@ -46,6 +59,16 @@ bool writeJpeg(const QImage& image, const QString& path)
 }
 
 } // namespace
+
+void setImportStageHook(std::function<void(const QString& stage)> hook)
+{
+    stageHook() = std::move(hook);
+}
+
+bool isImportTemporaryName(const QString& name)
+{
+    return name.startsWith(TemporaryPrefix);
+}
 
 QString ownPictureFileName(int card, bool twice)
 {
@@ -93,7 +116,7 @@ QImage readOwnPicture(const QString& path, QSize size, QString* reason)
 }
 
 OwnDeckImport importOwnDeck(const QString& source, const QString& dataRoot, const QString& deckName, QColor frame,
-                            const std::function<bool(int done, int total)>& progress)
+                            QSize cardSize, const std::function<bool(int done, int total)>& progress)
 {
     OwnDeckImport out;
     const QDir folder(source);
@@ -112,7 +135,7 @@ OwnDeckImport importOwnDeck(const QString& source, const QString& dataRoot, cons
         out.error = QStringLiteral("De map %1 kan niet gemaakt worden.").arg(QDir::toNativeSeparators(dataRoot));
         return out;
     }
-    QTemporaryDir temporary(dataRoot + QStringLiteral("/.invoer-XXXXXX"));
+    QTemporaryDir temporary(dataRoot + QLatin1Char('/') + TemporaryPrefix + QStringLiteral("XXXXXX"));
     if (!temporary.isValid()) {
         out.error = QStringLiteral("In de map %1 kan niet geschreven worden.").arg(QDir::toNativeSeparators(dataRoot));
         return out;
@@ -130,12 +153,12 @@ OwnDeckImport importOwnDeck(const QString& source, const QString& dataRoot, cons
         if (!insideFolder(file, canonicalSource))
             reason = QStringLiteral("een koppeling naar buiten de map");
         else
-            photo = readOwnPicture(file.filePath(), OwnCardSize * 2, &reason);
+            photo = readOwnPicture(file.filePath(), cardSize * 2, &reason);
         if (photo.isNull()) {
             out.skipped.append({name, reason});
         } else {
-            const QImage once = fitToCard(photo, OwnCardSize, frame);
-            const QImage twice = fitToCard(photo, OwnCardSize * 2, frame);
+            const QImage once = fitToCard(photo, cardSize, frame);
+            const QImage twice = fitToCard(photo, cardSize * 2, frame);
             if (!writeJpeg(once, temporary.filePath(ownPictureFileName(card, false)))
                 || !writeJpeg(twice, temporary.filePath(ownPictureFileName(card, true)))) {
                 out.error = QStringLiteral("In de map %1 kan niet geschreven worden (is de schijf vol?).")
@@ -144,6 +167,7 @@ OwnDeckImport importOwnDeck(const QString& source, const QString& dataRoot, cons
                 return out;
             }
             out.imported.append(card);
+            stage(QStringLiteral("card %1").arg(card));
         }
         ++done;
         if (progress && !progress(done, total)) {
@@ -162,6 +186,7 @@ OwnDeckImport importOwnDeck(const QString& source, const QString& dataRoot, cons
         const QString target = stem + QString::number(n);
         if (QFileInfo::exists(target))
             continue;
+        stage(QStringLiteral("before rename"));
         if (!QDir().rename(temporary.path(), target)) {
             out.error = QStringLiteral("In de map %1 kan niet geschreven worden.").arg(QDir::toNativeSeparators(dataRoot));
             out.imported.clear();
@@ -169,6 +194,7 @@ OwnDeckImport importOwnDeck(const QString& source, const QString& dataRoot, cons
         }
         temporary.setAutoRemove(false);
         out.folder = target;
+        stage(QStringLiteral("renamed"));
         return out;
     }
 }

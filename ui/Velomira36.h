@@ -11,6 +11,7 @@ class TAboutBox;
 class THelpInf;
 class TVerleden;
 class TAnalyseBox;
+class OwnPicturesChooser;
 
 /// The application-wide settings the program starts with: its name, menu entry,
 /// window icon, style and fonts.
@@ -41,8 +42,11 @@ public:
     TVerleden* history();
     TAnalyseBox* analysis();
     THelpInf* help();
+    /// Carries out the own deck's menu entries; none when the services have no own decks.
+    OwnPicturesChooser* ownPictures = nullptr;
 
 private:
+    void connectOwnDecks();
     TVerleden* m_history = nullptr;
     TAnalyseBox* m_analysis = nullptr;
     THelpInf* m_help = nullptr;

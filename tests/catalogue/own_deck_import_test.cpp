@@ -67,7 +67,7 @@ TEST(OwnDeckImport, EveryExifOrientationStandsUpright)
                                                QStringLiteral("-Orientation=%1").arg(orientation), path}),
                   0);
     }
-    const OwnDeckImport result = importOwnDeck(source.path(), data.path(), QStringLiteral("kipper"), Qt::black, {});
+    const OwnDeckImport result = importOwnDeck(source.path(), data.path(), QStringLiteral("kipper"), Qt::black, OwnCardSize, {});
     ASSERT_FALSE(result.error) << result.error->toStdString();
     EXPECT_EQ(result.imported, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_TRUE(result.skipped.isEmpty());
@@ -114,7 +114,7 @@ TEST(OwnDeckImport, BadFilesAreNamedAndSkipped)
     ASSERT_TRUE(photo.save(source.filePath(QStringLiteral("08.png"))));
     ASSERT_TRUE(photo.save(source.filePath(QStringLiteral("kaart 8.jpg"))));
 
-    const OwnDeckImport result = importOwnDeck(source.path(), data.path(), QStringLiteral("lenormand"), Qt::black, {});
+    const OwnDeckImport result = importOwnDeck(source.path(), data.path(), QStringLiteral("lenormand"), Qt::black, OwnCardSize, {});
     ASSERT_FALSE(result.error);
     EXPECT_EQ(result.imported, (QList<int>{1, 2, 3}));
     EXPECT_EQ(result.doubles, (QStringList{QStringLiteral("08.png"), QStringLiteral("kaart 8.jpg")}));
@@ -149,7 +149,7 @@ TEST(OwnDeckImport, ACancelOrAFailureChangesNothing)
     for (int card = 1; card <= 3; ++card)
         ASSERT_TRUE(markedPhoto().save(source.filePath(QStringLiteral("%1.png").arg(card))));
     const OwnDeckImport cancelled =
-        importOwnDeck(source.path(), data.path(), QStringLiteral("isis"), Qt::black, [](int done, int) { return done < 2; });
+        importOwnDeck(source.path(), data.path(), QStringLiteral("isis"), Qt::black, OwnCardSize, [](int done, int) { return done < 2; });
     EXPECT_TRUE(cancelled.cancelled);
     EXPECT_TRUE(cancelled.folder.isEmpty());
     EXPECT_TRUE(QDir(data.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
@@ -157,7 +157,7 @@ TEST(OwnDeckImport, ACancelOrAFailureChangesNothing)
     QFile blocker(data.filePath(QStringLiteral("geen-map")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const OwnDeckImport failed = importOwnDeck(source.path(), blocker.fileName(), QStringLiteral("isis"), Qt::black, {});
+    const OwnDeckImport failed = importOwnDeck(source.path(), blocker.fileName(), QStringLiteral("isis"), Qt::black, OwnCardSize, {});
     ASSERT_TRUE(failed.error);
     EXPECT_TRUE(failed.folder.isEmpty());
 }

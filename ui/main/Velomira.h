@@ -24,6 +24,7 @@
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace saved {
@@ -37,6 +38,7 @@ class BlossomChoice;
 class CardBoard;
 class CardComboBox;
 class CardView;
+class OwnDeckActions;
 
 /// The top-left corner of the main window on a screen of this size: centred
 /// when the screen has room for its full height, else in the corner.
@@ -65,6 +67,8 @@ public:
     void ShowNamesForReopen();
     /// The history window closed: this window takes the focus back, on the deck box.
     void ReturnFromHistory();
+    /// The pictures of deck 0..6 changed (own ones chosen or given up): shown again when it is on show.
+    void ShowDeckPicturesAgain(int deck);
 
 signals:
     /// The Magic card changed: its picture (no source when missing) and its name.
@@ -76,6 +80,10 @@ signals:
     void historyRequested();
     /// A save ended, saved or not: a history window on show reads the list again.
     void saveEnded();
+    /// "Eigen afbeeldingen voor <deck>…" in a card picture's menu, for deck 0..6.
+    void ownPicturesRequested(int deck);
+    /// "Ingebouwde afbeeldingen voor <deck>".
+    void builtInPicturesRequested(int deck);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -123,6 +131,8 @@ private:
     void ComputeBlossomNumber(layout::BlossomRule rule);
     void ToggleCardView();
     void CopyWindowPicture();
+    /// The card pictures' menu, at a point of the screen; none before the first layout.
+    void openPictureMenu(const QPoint& globalPos);
 
     void FormCreate();
     void btGOClick();
@@ -157,6 +167,7 @@ private:
     void buildControls();
     void buildCardBoxes();
     void buildCardViews();
+    void buildPictureMenu();
     void buildViewButtons();
     void buildFileButtons();
     void buildBlossomChoice();
@@ -185,6 +196,8 @@ private:
     std::array<CardComboBox*, 3> m_cardBoxes{};
     CardComboBox* ComboBox4 = nullptr;
     std::unique_ptr<CardBoard> m_board;
+    QMenu* m_pictureMenu = nullptr;
+    OwnDeckActions* m_ownDeckActions = nullptr;
     QWidget* Shape1 = nullptr;
     QWidget* Shape2 = nullptr;
     QPushButton* btPlus = nullptr;

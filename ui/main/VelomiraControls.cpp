@@ -90,6 +90,7 @@ void TForm1::buildCardBoxes()
 void TForm1::buildCardViews()
 {
     m_board = std::make_unique<CardBoard>(this);
+    buildPictureMenu();
 }
 
 void TForm1::buildViewButtons()
