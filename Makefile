@@ -46,7 +46,7 @@ bench: build
 # Runs every fuzz target (or those in FUZZ_TARGETS) for FUZZ_SECONDS each (libFuzzer, clang, ASan and UBSan).
 # New inputs go to out/fuzz/, crashes to out/fuzz/crashes/; add what matters to fuzz/corpus/.
 FUZZ_BUILD ?= build-fuzz
-FUZZ_TARGETS ?= reading_rules codec list_file list_store
+FUZZ_TARGETS ?= reading_rules codec list_file list_store own_picture
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELOMIRA_WERROR=OFF \

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/own_deck_import.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,9 @@ namespace {
 // A photo past this many pixels is refused before it is decoded: a phone's
 // photo has 50 million at most, a decompression bomb far more.
 constexpr qint64 MaxPixels = 120'000'000;
+// A format that cannot decode scaled is decoded whole: no more than Qt's own
+// allocation limit of 128 MB holds, so that the reason is told, not a failed read.
+constexpr qint64 MaxWholePixels = 32'000'000;
 constexpr int JpegQuality = 92;
 const QString TemporaryPrefix = QStringLiteral(".invoer-");
 
@@ -37,17 +41,16 @@ bool insideFolder(const QFileInfo& file, const QString& canonicalFolder)
     return !target.isEmpty() && target.startsWith(canonicalFolder + QLatin1Char('/'));
 }
 
+// No photo of a card comes near this; a larger file is not read at all.
+constexpr qint64 MaxFileBytes = 256 * 1024 * 1024;
+
 // A JPEG cut short decodes with a grey end and only a warning; its last
 // scan must be followed by the end marker. (Entropy-coded data never holds
 // FF D9, and an EXIF thumbnail's marker comes before the main scan.)
-bool isCutShortJpeg(const QString& path, const QByteArray& format)
+bool isCutShortJpeg(const QByteArray& data, const QByteArray& format)
 {
     if (format != "jpeg" && format != "jpg")
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = file.readAll();
     return data.lastIndexOf("\xFF\xD9") < data.lastIndexOf("\xFF\xDA");
 }
 
@@ -77,10 +80,28 @@ QString ownPictureFileName(int card, bool twice)
 
 QImage readOwnPicture(const QString& path, QSize size, QString* reason)
 {
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = QStringLiteral("onleesbaar bestand");
+        return {};
+    }
+    if (file.size() > MaxFileBytes) {
+        *reason = QStringLiteral("te groot bestand");
+        return {};
+    }
+    // Read once: the decoder and the check for a cut-short JPEG share the bytes.
+    return readOwnPictureData(file.readAll(), size, reason);
+}
+
+QImage readOwnPictureData(const QByteArray& data, QSize size, QString* reason)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     if (!reader.canRead()) {
-        *reason = QFileInfo(path).size() == 0 ? QStringLiteral("leeg bestand") : QStringLiteral("geen afbeelding");
+        *reason = data.isEmpty() ? QStringLiteral("leeg bestand") : QStringLiteral("geen afbeelding");
         return {};
     }
     QSize stored = reader.size();
@@ -88,7 +109,8 @@ QImage readOwnPicture(const QString& path, QSize size, QString* reason)
         *reason = QStringLiteral("onleesbare afbeelding");
         return {};
     }
-    if (qint64(stored.width()) * stored.height() > MaxPixels) {
+    const qint64 pixels = qint64(stored.width()) * stored.height();
+    if (pixels > MaxPixels || (pixels > MaxWholePixels && !reader.supportsOption(QImageIOHandler::ScaledSize))) {
         *reason = QStringLiteral("te groot (%1 × %2 beeldpunten)").arg(stored.width()).arg(stored.height());
         return {};
     }
@@ -105,7 +127,7 @@ QImage readOwnPicture(const QString& path, QSize size, QString* reason)
     }
     const QByteArray format = reader.format();
     QImage image = reader.read();
-    if (image.isNull() || isCutShortJpeg(path, format)) {
+    if (image.isNull() || isCutShortJpeg(data, format)) {
         *reason = QStringLiteral("beschadigde afbeelding");
         return {};
     }

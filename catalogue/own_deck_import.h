@@ -3,6 +3,7 @@
 
 #include "catalogue/own_pictures.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -29,6 +30,8 @@ struct SkippedPicture {
 /// sRGB, decoded no larger than it needs (a JPEG scaled while decoded). A
 /// null image and the reason when it is no picture, broken, or too big.
 QImage readOwnPicture(const QString& path, QSize size, QString* reason);
+/// The same for a file's bytes.
+QImage readOwnPictureData(const QByteArray& data, QSize size, QString* reason);
 
 /// What an import did. `folder` is the new folder, in place and complete,
 /// when at least one picture was imported; the caller records it and removes
