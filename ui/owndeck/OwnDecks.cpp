@@ -23,7 +23,6 @@ namespace {
 
 // No imported card is near this; a larger file is no card of ours.
 constexpr qint64 MaxPictureBytes = 8 * 1024 * 1024;
-constexpr qint64 LeftoverAgeSeconds = 60;
 
 QString groupOf(int deck)
 {
@@ -203,7 +202,7 @@ std::optional<QString> OwnDecks::forget(int deck)
     return std::nullopt;
 }
 
-void OwnDecks::removeLeftovers() const
+void OwnDecks::removeLeftovers(std::chrono::seconds age) const
 {
     QStringList named;
     {
@@ -211,8 +210,7 @@ void OwnDecks::removeLeftovers() const
         for (const Deck& entry : m_decks)
             named << entry.folder;
     }
-    // A young one may be another copy's import under way.
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-LeftoverAgeSeconds);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-age.count());
     const QDir root(m_dataRoot);
     const QFileInfoList folders = root.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& folder : folders) {
@@ -220,7 +218,7 @@ void OwnDecks::removeLeftovers() const
         const bool temporary = catalogue::isImportTemporaryName(name);
         // A finished import no setting names holds our card files and nothing else.
         const bool unnamed = !temporary && !named.contains(name) && isImportFolder(folder.filePath());
-        if ((temporary || unnamed) && folder.lastModified().toUTC() < before)
+        if ((temporary || unnamed) && folder.lastModified().toUTC() <= before)
             QDir(folder.filePath()).removeRecursively();
     }
 }

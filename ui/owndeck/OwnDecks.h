@@ -12,6 +12,7 @@
 
 #include <array>
 #include <bitset>
+#include <chrono>
 #include <optional>
 
 namespace catalogue {
@@ -53,8 +54,9 @@ public:
     std::optional<QString> forget(int deck);
 
     /// Removes what an import killed halfway left in the data folder: temporary
-    /// folders, and a deck's folders no setting names, older than a minute.
-    void removeLeftovers() const;
+    /// folders, and a deck's folders no setting names, older than `age` (a
+    /// younger one may be another copy's import under way).
+    void removeLeftovers(std::chrono::seconds age = std::chrono::minutes(1)) const;
 
 signals:
     /// The deck's pictures changed: the windows showing it show them again.
