@@ -77,7 +77,11 @@ class TestOwnDeck : public QObject {
     {
         openMenuByKey();
         QVERIFY(chosen->isVisible());
-        menu()->setActiveAction(chosen);
+        // Opened by the key, the menu stands on its first entry.
+        QCOMPARE(menu()->activeAction(), action("actEigenAfbeeldingen"));
+        if (chosen != menu()->activeAction())
+            QTest::keyClick(menu(), Qt::Key_Down);
+        QCOMPARE(menu()->activeAction(), chosen);
         QTest::keyClick(menu(), Qt::Key_Return);
     }
 

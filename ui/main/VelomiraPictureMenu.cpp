@@ -35,6 +35,9 @@ void TForm1::buildPictureMenu()
     connect(key, &QShortcut::activated, this, [this] {
         const CardView* first = image(1);
         openPictureMenu(first->mapToGlobal(first->rect().center()));
+        // Opened by a key, the menu takes the keys at its first entry.
+        if (m_pictureMenu->isVisible())
+            m_pictureMenu->setActiveAction(m_ownDeckActions->ownAction());
     });
 }
 

@@ -117,7 +117,7 @@ catalogue::OwnDeckImport OwnPicturesChooser::importBehindProgress(const QString&
                              catalogue::CardCount, m_parent);
     progress.setObjectName(QStringLiteral("dlgEigenAfbeeldingen"));
     progress.setAccessibleName(QStringLiteral("Eigen afbeeldingen inlezen"));
-    progress.setWindowTitle(QStringLiteral("Velomira36"));
+    progress.setWindowTitle(QStringLiteral("Eigen afbeeldingen inlezen"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoReset(false);
