@@ -86,6 +86,7 @@ package: deps
 # The README's pictures: the windows, taken under a private Xvfb, and a smaller contact sheet.
 screenshot: contact-sheet
 	@scripts/screenshot $(BUILD)/velomira36 docs
+	@scripts/screenshot-own-deck $(BUILD)/velomira36 docs
 	@convert out/contact-sheet.png -resize 2400x -strip -quality 88 docs/contact-sheet.jpg
 	@echo "wrote docs/contact-sheet.jpg"
 
