@@ -17,8 +17,8 @@ namespace {
 // A photo past this many pixels is refused before it is decoded: a phone's
 // photo has 50 million at most, a decompression bomb far more.
 constexpr qint64 MaxPixels = 120'000'000;
-// A format that cannot decode scaled is decoded whole: no more than Qt's own
-// allocation limit of 128 MB holds, so that the reason is told, not a failed read.
+// Any format but JPEG is decoded whole: no more than Qt's own allocation limit
+// of 128 MB holds, so that the reason is told, not a failed read.
 constexpr qint64 MaxWholePixels = 32'000'000;
 constexpr int JpegQuality = 92;
 const QString TemporaryPrefix = QStringLiteral(".invoer-");
@@ -109,8 +109,11 @@ QImage readOwnPictureData(const QByteArray& data, QSize size, QString* reason)
         *reason = QStringLiteral("onleesbare afbeelding");
         return {};
     }
+    // Only libjpeg decodes scaled down (DCT scaling); the other handlers that take a
+    // scaled size decode whole first.
+    const bool jpeg = reader.format() == "jpeg" || reader.format() == "jpg";
     const qint64 pixels = qint64(stored.width()) * stored.height();
-    if (pixels > MaxPixels || (pixels > MaxWholePixels && !reader.supportsOption(QImageIOHandler::ScaledSize))) {
+    if (pixels > MaxPixels || (pixels > MaxWholePixels && !jpeg)) {
         *reason = QStringLiteral("te groot (%1 × %2 beeldpunten)").arg(stored.width()).arg(stored.height());
         return {};
     }

@@ -140,6 +140,12 @@ TEST(OwnDeckImport, AHugePictureIsRefusedBeforeItIsDecoded)
     QString reason;
     EXPECT_TRUE(readOwnPicture(bomb.fileName(), OwnCardSize, &reason).isNull());
     EXPECT_EQ(reason, QStringLiteral("te groot (30000 × 30000 beeldpunten)"));
+
+    // 6000 x 6000: below the limit for a JPEG, which decodes scaled, but a PNG
+    // decodes whole, past what Qt allocates; told as too large, not as broken.
+    const QByteArray whole = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000017700000177008020000006c3610140000000b49444154789c6360800100000a00017f80745e0000000049454e44ae426082");
+    EXPECT_TRUE(readOwnPictureData(whole, OwnCardSize, &reason).isNull());
+    EXPECT_EQ(reason, QStringLiteral("te groot (6000 × 6000 beeldpunten)"));
 }
 
 // A cancel, or a data folder that cannot be written, leaves nothing behind.

@@ -54,8 +54,11 @@ void TForm1::ShowDeckPicturesAgain(int deck)
 {
     if (deck != deckIndex())
         return;
-    for (int n = 1; n <= 3; ++n)
-        showPicture(n, m_reading->card(n));
+    // Only the cards on show: a box without a card shows no picture to replace.
+    for (int n = 1; n <= 3; ++n) {
+        if (m_reading->card(n) > 0)
+            showPicture(n, m_reading->card(n));
+    }
     if (!m_reading->complete())
         return;
     const layout::PositionValues& cards = m_reading->layoutCards();
