@@ -46,7 +46,7 @@ bench: build
 # Runs every fuzz target (or those in FUZZ_TARGETS) for FUZZ_SECONDS each (libFuzzer, clang, ASan and UBSan).
 # New inputs go to out/fuzz/, crashes to out/fuzz/crashes/; add what matters to fuzz/corpus/.
 FUZZ_BUILD ?= build-fuzz
-FUZZ_TARGETS ?= reading_rules codec list_file list_store
+FUZZ_TARGETS ?= reading_rules codec list_file list_store own_picture
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELOMIRA_WERROR=OFF \
@@ -86,6 +86,7 @@ package: deps
 # The README's pictures: the windows, taken under a private Xvfb, and a smaller contact sheet.
 screenshot: contact-sheet
 	@scripts/screenshot $(BUILD)/velomira36 docs
+	@scripts/screenshot-own-deck $(BUILD)/velomira36 docs
 	@convert out/contact-sheet.png -resize 2400x -strip -quality 88 docs/contact-sheet.jpg
 	@echo "wrote docs/contact-sheet.jpg"
 

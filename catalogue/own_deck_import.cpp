@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/own_deck_import.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,23 @@ namespace {
 // A photo past this many pixels is refused before it is decoded: a phone's
 // photo has 50 million at most, a decompression bomb far more.
 constexpr qint64 MaxPixels = 120'000'000;
+// Any format but JPEG is decoded whole: no more than Qt's own allocation limit
+// of 128 MB holds, so that the reason is told, not a failed read.
+constexpr qint64 MaxWholePixels = 32'000'000;
 constexpr int JpegQuality = 92;
+const QString TemporaryPrefix = QStringLiteral(".invoer-");
+
+std::function<void(const QString&)>& stageHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void stage(const QString& name)
+{
+    if (stageHook())
+        stageHook()(name);
+}
 
 bool insideFolder(const QFileInfo& file, const QString& canonicalFolder)
 {
@@ -24,17 +41,16 @@ bool insideFolder(const QFileInfo& file, const QString& canonicalFolder)
     return !target.isEmpty() && target.startsWith(canonicalFolder + QLatin1Char('/'));
 }
 
+// No photo of a card comes near this; a larger file is not read at all.
+constexpr qint64 MaxFileBytes = 256 * 1024 * 1024;
+
 // A JPEG cut short decodes with a grey end and only a warning; its last
 // scan must be followed by the end marker. (Entropy-coded data never holds
 // FF D9, and an EXIF thumbnail's marker comes before the main scan.)
-bool isCutShortJpeg(const QString& path, const QByteArray& format)
+bool isCutShortJpeg(const QByteArray& data, const QByteArray& format)
 {
     if (format != "jpeg" && format != "jpg")
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = file.readAll();
     return data.lastIndexOf("\xFF\xD9") < data.lastIndexOf("\xFF\xDA");
 }
 
@@ -47,6 +63,16 @@ bool writeJpeg(const QImage& image, const QString& path)
 
 } // namespace
 
+void setImportStageHook(std::function<void(const QString& stage)> hook)
+{
+    stageHook() = std::move(hook);
+}
+
+bool isImportTemporaryName(const QString& name)
+{
+    return name.startsWith(TemporaryPrefix);
+}
+
 QString ownPictureFileName(int card, bool twice)
 {
     return QStringLiteral("%1%2.jpg").arg(card, 2, 10, QLatin1Char('0')).arg(twice ? QStringLiteral("@2x") : QString());
@@ -54,10 +80,28 @@ QString ownPictureFileName(int card, bool twice)
 
 QImage readOwnPicture(const QString& path, QSize size, QString* reason)
 {
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = QStringLiteral("onleesbaar bestand");
+        return {};
+    }
+    if (file.size() > MaxFileBytes) {
+        *reason = QStringLiteral("te groot bestand");
+        return {};
+    }
+    // Read once: the decoder and the check for a cut-short JPEG share the bytes.
+    return readOwnPictureData(file.readAll(), size, reason);
+}
+
+QImage readOwnPictureData(const QByteArray& data, QSize size, QString* reason)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     if (!reader.canRead()) {
-        *reason = QFileInfo(path).size() == 0 ? QStringLiteral("leeg bestand") : QStringLiteral("geen afbeelding");
+        *reason = data.isEmpty() ? QStringLiteral("leeg bestand") : QStringLiteral("geen afbeelding");
         return {};
     }
     QSize stored = reader.size();
@@ -65,7 +109,11 @@ QImage readOwnPicture(const QString& path, QSize size, QString* reason)
         *reason = QStringLiteral("onleesbare afbeelding");
         return {};
     }
-    if (qint64(stored.width()) * stored.height() > MaxPixels) {
+    // Only libjpeg decodes scaled down (DCT scaling); the other handlers that take a
+    // scaled size decode whole first.
+    const bool jpeg = reader.format() == "jpeg" || reader.format() == "jpg";
+    const qint64 pixels = qint64(stored.width()) * stored.height();
+    if (pixels > MaxPixels || (pixels > MaxWholePixels && !jpeg)) {
         *reason = QStringLiteral("te groot (%1 × %2 beeldpunten)").arg(stored.width()).arg(stored.height());
         return {};
     }
@@ -82,7 +130,7 @@ QImage readOwnPicture(const QString& path, QSize size, QString* reason)
     }
     const QByteArray format = reader.format();
     QImage image = reader.read();
-    if (image.isNull() || isCutShortJpeg(path, format)) {
+    if (image.isNull() || isCutShortJpeg(data, format)) {
         *reason = QStringLiteral("beschadigde afbeelding");
         return {};
     }
@@ -93,7 +141,7 @@ QImage readOwnPicture(const QString& path, QSize size, QString* reason)
 }
 
 OwnDeckImport importOwnDeck(const QString& source, const QString& dataRoot, const QString& deckName, QColor frame,
-                            const std::function<bool(int done, int total)>& progress)
+                            QSize cardSize, const std::function<bool(int done, int total)>& progress)
 {
     OwnDeckImport out;
     const QDir folder(source);
@@ -112,7 +160,7 @@ OwnDeckImport importOwnDeck(const QString& source, const QString& dataRoot, cons
         out.error = QStringLiteral("De map %1 kan niet gemaakt worden.").arg(QDir::toNativeSeparators(dataRoot));
         return out;
     }
-    QTemporaryDir temporary(dataRoot + QStringLiteral("/.invoer-XXXXXX"));
+    QTemporaryDir temporary(dataRoot + QLatin1Char('/') + TemporaryPrefix + QStringLiteral("XXXXXX"));
     if (!temporary.isValid()) {
         out.error = QStringLiteral("In de map %1 kan niet geschreven worden.").arg(QDir::toNativeSeparators(dataRoot));
         return out;
@@ -130,12 +178,12 @@ OwnDeckImport importOwnDeck(const QString& source, const QString& dataRoot, cons
         if (!insideFolder(file, canonicalSource))
             reason = QStringLiteral("een koppeling naar buiten de map");
         else
-            photo = readOwnPicture(file.filePath(), OwnCardSize * 2, &reason);
+            photo = readOwnPicture(file.filePath(), cardSize * 2, &reason);
         if (photo.isNull()) {
             out.skipped.append({name, reason});
         } else {
-            const QImage once = fitToCard(photo, OwnCardSize, frame);
-            const QImage twice = fitToCard(photo, OwnCardSize * 2, frame);
+            const QImage once = fitToCard(photo, cardSize, frame);
+            const QImage twice = fitToCard(photo, cardSize * 2, frame);
             if (!writeJpeg(once, temporary.filePath(ownPictureFileName(card, false)))
                 || !writeJpeg(twice, temporary.filePath(ownPictureFileName(card, true)))) {
                 out.error = QStringLiteral("In de map %1 kan niet geschreven worden (is de schijf vol?).")
@@ -144,6 +192,7 @@ OwnDeckImport importOwnDeck(const QString& source, const QString& dataRoot, cons
                 return out;
             }
             out.imported.append(card);
+            stage(QStringLiteral("card %1").arg(card));
         }
         ++done;
         if (progress && !progress(done, total)) {
@@ -162,6 +211,7 @@ OwnDeckImport importOwnDeck(const QString& source, const QString& dataRoot, cons
         const QString target = stem + QString::number(n);
         if (QFileInfo::exists(target))
             continue;
+        stage(QStringLiteral("before rename"));
         if (!QDir().rename(temporary.path(), target)) {
             out.error = QStringLiteral("In de map %1 kan niet geschreven worden.").arg(QDir::toNativeSeparators(dataRoot));
             out.imported.clear();
@@ -169,6 +219,7 @@ OwnDeckImport importOwnDeck(const QString& source, const QString& dataRoot, cons
         }
         temporary.setAutoRemove(false);
         out.folder = target;
+        stage(QStringLiteral("renamed"));
         return out;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "catalogue/own_pictures.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -29,6 +30,8 @@ struct SkippedPicture {
 /// sRGB, decoded no larger than it needs (a JPEG scaled while decoded). A
 /// null image and the reason when it is no picture, broken, or too big.
 QImage readOwnPicture(const QString& path, QSize size, QString* reason);
+/// The same for a file's bytes.
+QImage readOwnPictureData(const QByteArray& data, QSize size, QString* reason);
 
 /// What an import did. `folder` is the new folder, in place and complete,
 /// when at least one picture was imported; the caller records it and removes
@@ -44,12 +47,20 @@ struct OwnDeckImport {
 };
 
 /// Imports the pictures of `source` for one deck into a new folder under
-/// `dataRoot` named after `deckName`. Everything is written into a temporary
+/// `dataRoot` named after `deckName`, fitted to the deck's `cardSize` (and
+/// twice that for the 2x set). Everything is written into a temporary
 /// folder first and renamed into place at the end, so a crash or a cancel
 /// leaves the old set. `progress(done, total)` is called after each card and
 /// cancels the import when it returns false. Any thread.
 OwnDeckImport importOwnDeck(const QString& source, const QString& dataRoot, const QString& deckName, QColor frame,
-                            const std::function<bool(int done, int total)>& progress);
+                            QSize cardSize, const std::function<bool(int done, int total)>& progress);
+
+/// Called at each stage of an import's writing ("card 7", "before rename",
+/// "renamed"), so a crash test can kill it there; no hook: nothing is called.
+void setImportStageHook(std::function<void(const QString& stage)> hook);
+
+/// The temporary folders an import leaves in `dataRoot` while it writes.
+bool isImportTemporaryName(const QString& name);
 
 /// The name of an imported card's file in its folder: "07.jpg", "07@2x.jpg".
 QString ownPictureFileName(int card, bool twice);

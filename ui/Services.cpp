@@ -6,6 +6,7 @@
 #include "catalogue/picture_decoder.h"
 #include "saved/list_store.h"
 #include "ui/CharacterLimit.h"
+#include "ui/owndeck/OwnDecks.h"
 
 #include <QDir>
 #include <QInputDialog>
@@ -76,8 +77,17 @@ catalogue::PictureDecoder& ThreadDecoder()
 Services DefaultServices()
 {
     Services services;
-    services.loadImage = [](int imageId) { return catalogue::loadCardImage(ThreadDecoder(), imageId); };
-    services.loadImage2x = [](int imageId) { return catalogue::loadCardImage2x(ThreadDecoder(), imageId); };
+    auto own = std::make_shared<OwnDecks>(OwnDecks::standardSettingsFile(), OwnDecks::standardDataRoot());
+    // A card of a deck with pictures of its own shows the reader's; any other, or one that broke, the built-in one.
+    services.loadImage = [own](int imageId) {
+        QImage image = own->load(ThreadDecoder(), imageId, false);
+        return image.isNull() ? catalogue::loadCardImage(ThreadDecoder(), imageId) : image;
+    };
+    services.loadImage2x = [own](int imageId) {
+        QImage image = own->load(ThreadDecoder(), imageId, true);
+        return image.isNull() ? catalogue::loadCardImage2x(ThreadDecoder(), imageId) : image;
+    };
+    services.ownDecks = own;
     services.hasImage = [](int imageId) {
         return ThreadDecoder().readSize(catalogue::cardPictureData(imageId)).has_value();
     };

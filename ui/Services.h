@@ -16,6 +16,8 @@ class ListStore;
 
 namespace ui {
 
+class OwnDecks;
+
 /// A modal input dialog with a caption, a prompt and one pre-filled field;
 /// no value when the user cancels or closes it. A `characterLimit` above 0 is
 /// the most characters the field takes, typed or pasted (ui::CharacterLimit);
@@ -80,12 +82,15 @@ struct Services {
         AskSavePath;
     /// The list files and every change of them, one store shared by all windows.
     std::shared_ptr<saved::ListStore> listStore;
+    /// The decks shown with the reader's own pictures, which the loaders above
+    /// give instead of the built-in ones; unset: no own pictures, and no menu for them.
+    std::shared_ptr<OwnDecks> ownDecks;
 };
 
 /// The store of the list files in `folder`.
 std::shared_ptr<saved::ListStore> ListStoreIn(const QString& folder);
 
-/// The services of the running program: the embedded pictures, real message
+/// The services of the running program: the embedded pictures (or a deck's own), real message
 /// boxes, the local clock, a nanosecond clock for the seed, and the list in
 /// the working folder.
 Services DefaultServices();

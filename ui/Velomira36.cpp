@@ -11,6 +11,8 @@
 #include "ui/history/History.h"
 #include "ui/journal/JournalWindow.h"
 #include "ui/statistics/Statistics.h"
+#include "ui/owndeck/OwnDecks.h"
+#include "ui/owndeck/OwnPicturesChooser.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -87,6 +89,25 @@ Velomira36::Velomira36(Services services)
     });
     QObject::connect(Form1, &TForm1::journalRequested, Form1, [this] { journal()->OpenJournal(); });
     OfferCopiesOnceShown(Form1, Form1->services(), [this] { history()->OpenHistory(); });
+    connectOwnDecks();
+}
+
+void Velomira36::connectOwnDecks()
+{
+    const Services& services = Form1->services();
+    if (!services.ownDecks)
+        return;
+    OwnDecks* decks = services.ownDecks.get();
+    ownPictures = new OwnPicturesChooser(services.ownDecks, services.showMessage, Form1);
+    QObject::connect(Form1, &TForm1::ownPicturesRequested, ownPictures, &OwnPicturesChooser::chooseOwn);
+    QObject::connect(Form1, &TForm1::builtInPicturesRequested, ownPictures, &OwnPicturesChooser::chooseBuiltIn);
+    // Every window that shows the deck shows its new pictures; the Magic card window follows the main window.
+    QObject::connect(decks, &OwnDecks::changed, Form1, &TForm1::ShowDeckPicturesAgain);
+    QObject::connect(decks, &OwnDecks::pictureBroken, Form1, [show = services.showMessage](int, const QString& file) {
+        show(QStringLiteral("Een eigen afbeelding ontbreekt of is beschadigd:\n%1\n"
+                            "Daar wordt de ingebouwde afbeelding getoond.")
+                 .arg(file));
+    });
 }
 
 TVerleden* Velomira36::history()

@@ -16,6 +16,7 @@ class TVerleden;
 class TAnalyseBox;
 class JournalWindow;
 class StatisticsWindow;
+class OwnPicturesChooser;
 
 /// The application-wide settings the program starts with: its name, menu entry,
 /// window icon, style and fonts.
@@ -54,8 +55,11 @@ public:
     JournalWindow* journal();
     /// "Statistiek", on the list window's watch.
     StatisticsWindow* statistics();
+    /// Carries out the own deck's menu entries; none when the services have no own decks.
+    OwnPicturesChooser* ownPictures = nullptr;
 
 private:
+    void connectOwnDecks();
     TVerleden* m_history = nullptr;
     TAnalyseBox* m_analysis = nullptr;
     THelpInf* m_help = nullptr;

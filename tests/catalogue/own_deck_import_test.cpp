@@ -67,7 +67,7 @@ TEST(OwnDeckImport, EveryExifOrientationStandsUpright)
                                                QStringLiteral("-Orientation=%1").arg(orientation), path}),
                   0);
     }
-    const OwnDeckImport result = importOwnDeck(source.path(), data.path(), QStringLiteral("kipper"), Qt::black, {});
+    const OwnDeckImport result = importOwnDeck(source.path(), data.path(), QStringLiteral("kipper"), Qt::black, OwnCardSize, {});
     ASSERT_FALSE(result.error) << result.error->toStdString();
     EXPECT_EQ(result.imported, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_TRUE(result.skipped.isEmpty());
@@ -114,7 +114,7 @@ TEST(OwnDeckImport, BadFilesAreNamedAndSkipped)
     ASSERT_TRUE(photo.save(source.filePath(QStringLiteral("08.png"))));
     ASSERT_TRUE(photo.save(source.filePath(QStringLiteral("kaart 8.jpg"))));
 
-    const OwnDeckImport result = importOwnDeck(source.path(), data.path(), QStringLiteral("lenormand"), Qt::black, {});
+    const OwnDeckImport result = importOwnDeck(source.path(), data.path(), QStringLiteral("lenormand"), Qt::black, OwnCardSize, {});
     ASSERT_FALSE(result.error);
     EXPECT_EQ(result.imported, (QList<int>{1, 2, 3}));
     EXPECT_EQ(result.doubles, (QStringList{QStringLiteral("08.png"), QStringLiteral("kaart 8.jpg")}));
@@ -140,6 +140,12 @@ TEST(OwnDeckImport, AHugePictureIsRefusedBeforeItIsDecoded)
     QString reason;
     EXPECT_TRUE(readOwnPicture(bomb.fileName(), OwnCardSize, &reason).isNull());
     EXPECT_EQ(reason, QStringLiteral("te groot (30000 × 30000 beeldpunten)"));
+
+    // 6000 x 6000: below the limit for a JPEG, which decodes scaled, but a PNG
+    // decodes whole, past what Qt allocates; told as too large, not as broken.
+    const QByteArray whole = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000017700000177008020000006c3610140000000b49444154789c6360800100000a00017f80745e0000000049454e44ae426082");
+    EXPECT_TRUE(readOwnPictureData(whole, OwnCardSize, &reason).isNull());
+    EXPECT_EQ(reason, QStringLiteral("te groot (6000 × 6000 beeldpunten)"));
 }
 
 // A cancel, or a data folder that cannot be written, leaves nothing behind.
@@ -149,7 +155,7 @@ TEST(OwnDeckImport, ACancelOrAFailureChangesNothing)
     for (int card = 1; card <= 3; ++card)
         ASSERT_TRUE(markedPhoto().save(source.filePath(QStringLiteral("%1.png").arg(card))));
     const OwnDeckImport cancelled =
-        importOwnDeck(source.path(), data.path(), QStringLiteral("isis"), Qt::black, [](int done, int) { return done < 2; });
+        importOwnDeck(source.path(), data.path(), QStringLiteral("isis"), Qt::black, OwnCardSize, [](int done, int) { return done < 2; });
     EXPECT_TRUE(cancelled.cancelled);
     EXPECT_TRUE(cancelled.folder.isEmpty());
     EXPECT_TRUE(QDir(data.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
@@ -157,7 +163,7 @@ TEST(OwnDeckImport, ACancelOrAFailureChangesNothing)
     QFile blocker(data.filePath(QStringLiteral("geen-map")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const OwnDeckImport failed = importOwnDeck(source.path(), blocker.fileName(), QStringLiteral("isis"), Qt::black, {});
+    const OwnDeckImport failed = importOwnDeck(source.path(), blocker.fileName(), QStringLiteral("isis"), Qt::black, OwnCardSize, {});
     ASSERT_TRUE(failed.error);
     EXPECT_TRUE(failed.folder.isEmpty());
 }

@@ -2,6 +2,7 @@
 // A save killed at any stage, or cut short by a full disk, leaves the list
 // exactly as it was or exactly as it should become, never anything between.
 #include "saved/list_store.h"
+#include "tests/crash/staged_process.h"
 #include "tests/file_bytes.h"
 
 #include <gtest/gtest.h>
@@ -56,79 +57,6 @@ pid_t startHelper(const QString& folder, rlim_t fileLimit = 0, const int* errorP
     return pid;
 }
 
-// A save that stops at every stage it announces until it is told to go on.
-class StagedSave {
-public:
-    explicit StagedSave(const QString& folder, std::vector<std::string> args = {NewLine.toStdString(), "stages"})
-    {
-        int toHelper[2];
-        int fromHelper[2];
-        if (pipe(toHelper) != 0 || pipe(fromHelper) != 0)
-            return;
-        const std::string dir = folder.toStdString();
-        m_pid = fork();
-        if (m_pid == 0) {
-            dup2(toHelper[0], STDIN_FILENO);
-            dup2(fromHelper[1], STDOUT_FILENO);
-            for (int fd : {toHelper[0], toHelper[1], fromHelper[0], fromHelper[1]})
-                close(fd);
-            std::vector<char*> argv{const_cast<char*>(Helper), const_cast<char*>(dir.c_str())};
-            for (std::string& arg : args)
-                argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            execv(Helper, argv.data());
-            _exit(127);
-        }
-        close(toHelper[0]);
-        close(fromHelper[1]);
-        m_go = toHelper[1];
-        m_said = fdopen(fromHelper[0], "r");
-    }
-    ~StagedSave()
-    {
-        if (m_go >= 0)
-            close(m_go);
-        if (m_said)
-            fclose(m_said);
-        if (m_pid > 0 && m_status < 0)
-            kill();
-    }
-    StagedSave(const StagedSave&) = delete;
-    StagedSave& operator=(const StagedSave&) = delete;
-
-    /// The stage the save has stopped at; empty once it ended.
-    std::string next()
-    {
-        char line[256];
-        if (!m_said || !fgets(line, sizeof line, m_said))
-            return {};
-        std::string stage(line);
-        if (!stage.empty() && stage.back() == '\n')
-            stage.pop_back();
-        return stage;
-    }
-    void goOn() { (void)!write(m_go, "\n", 1); }
-    /// The wait status, after a SIGKILL at the stage it stopped at.
-    int kill()
-    {
-        ::kill(m_pid, SIGKILL);
-        return wait();
-    }
-    int wait()
-    {
-        if (m_status < 0 && waitpid(m_pid, &m_status, 0) != m_pid)
-            m_status = 0;
-        return m_status;
-    }
-    bool started() const { return m_pid > 0 && m_go >= 0 && m_said; }
-
-private:
-    pid_t m_pid = -1;
-    int m_go = -1;
-    FILE* m_said = nullptr;
-    int m_status = -1;
-};
-
 // Files other than the list and its backup that could be taken for either.
 QStringList strayListFiles(const QDir& dir)
 {
@@ -173,7 +101,7 @@ TEST(CrashSafety, AKillAtAnyStageOfASaveLeavesTheOldOrTheNewList)
     for (std::size_t killAt = 0; killAt <= count; ++killAt) {
         const std::string round = killAt < count ? stages[killAt].name : "no kill";
         const QByteArray listAfter = listBefore + NewLine + "\r\n";
-        StagedSave save(tmp.path());
+        StagedProcess save(Helper, {tmp.path().toStdString(), NewLine.toStdString(), "stages"});
         ASSERT_TRUE(save.started());
         for (std::size_t at = 0; at < killAt; ++at) {
             ASSERT_EQ(save.next(), stages[at].name) << round;
@@ -240,7 +168,7 @@ TEST(CrashSafety, AKillAtAnyStageOfAPerLineMergeLeavesTheOldOrTheMergedList)
         const QString copy = dir.filePath(QString::fromStdString(copyName));
         writeAll(list, listBefore);
         writeAll(copy, copyBytes);
-        StagedSave merge(tmp.path(), {"merge", copyName, D.toStdString(), "stages"});
+        StagedProcess merge(Helper, {tmp.path().toStdString(), "merge", copyName, D.toStdString(), "stages"});
         ASSERT_TRUE(merge.started());
         for (std::size_t at = 0; at < killAt; ++at) {
             ASSERT_EQ(merge.next(), stages[at].name) << round;
@@ -289,7 +217,7 @@ TEST(CrashSafety, AKillAtAnyStageOfAPerLineMergeLeavesTheOldOrTheMergedList)
     writeAll(dir.filePath(QStringLiteral("VelomiraLijst.txt")), listBefore);
     const QString copy = dir.filePath(QString::fromStdString(copyName));
     writeAll(copy, crlf({A, B, C}));
-    StagedSave merge(tmp.path(), {"merge", copyName, "none", "stages"});
+    StagedProcess merge(Helper, {tmp.path().toStdString(), "merge", copyName, "none", "stages"});
     for (std::string stage; (stage = merge.next()) != "done VelomiraLijst.txt";) {
         ASSERT_FALSE(stage.empty());
         merge.goOn();

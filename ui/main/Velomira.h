@@ -25,6 +25,7 @@
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace saved {
@@ -39,6 +40,7 @@ class CardBoard;
 class CardComboBox;
 class CardMenu;
 class CardView;
+class OwnDeckActions;
 
 /// The top-left corner of the main window on a screen of this size: centred
 /// when the screen has room for its full height, else in the corner.
@@ -72,6 +74,8 @@ public:
     void NoteReopenedLine(const QString& line);
     /// The reading as a printed page shows it.
     exporting::ReadingPage readingPage();
+    /// The pictures of deck 0..6 changed (own ones chosen or given up): shown again when it is on show.
+    void ShowDeckPicturesAgain(int deck);
 
 signals:
     /// The Magic card changed: its picture (no source when missing) and its name.
@@ -87,6 +91,10 @@ signals:
     void saveEnded();
     /// "Kaartinfo" on a card picture (or Ctrl+I, for position 1): card 1..36 of deck 0..6.
     void cardInfoRequested(int deck, int card);
+    /// "Eigen afbeeldingen voor <deck>…" in a card picture's menu, for deck 0..6.
+    void ownPicturesRequested(int deck);
+    /// "Ingebouwde afbeeldingen voor <deck>".
+    void builtInPicturesRequested(int deck);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -134,6 +142,8 @@ private:
     void ComputeBlossomNumber(layout::BlossomRule rule);
     void ToggleCardView();
     void CopyWindowPicture();
+    /// The card pictures' menu, at a point of the screen; none before the first layout.
+    void openPictureMenu(int p, const QPoint& globalPos);
 
     void FormCreate();
     void btGOClick();
@@ -178,6 +188,7 @@ private:
     void buildControls();
     void buildCardBoxes();
     void buildCardViews();
+    void buildPictureMenu();
     void buildViewButtons();
     void buildFileButtons();
     void buildBlossomChoice();
@@ -215,6 +226,7 @@ private:
     CardComboBox* ComboBox4 = nullptr;
     std::unique_ptr<CardBoard> m_board;
     CardMenu* m_cardMenu = nullptr;
+    OwnDeckActions* m_ownDeckActions = nullptr;
     QWidget* Shape1 = nullptr;
     QWidget* Shape2 = nullptr;
     QPushButton* btPlus = nullptr;

@@ -105,20 +105,7 @@ void TForm1::buildCardBoxes()
 void TForm1::buildCardViews()
 {
     m_board = std::make_unique<CardBoard>(this);
-    m_cardMenu = new CardMenu(this);
-    for (int p = 1; p <= layout::PositionCount; ++p) {
-        CardView* view = m_board->view(p);
-        view->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(view, &QWidget::customContextMenuRequested, this,
-                [this, view, p](QPoint at) { m_cardMenu->openFor(p, view->mapToGlobal(at)); });
-    }
-    const auto showCardInfo = [this](int p) {
-        if (deckIndex() >= 0)
-            emit cardInfoRequested(deckIndex(), m_reading->layoutCards()[p]);
-    };
-    connect(m_cardMenu, &CardMenu::cardInfoRequested, this, showCardInfo);
-    auto* cardInfoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
-    connect(cardInfoKey, &QShortcut::activated, this, [showCardInfo] { showCardInfo(1); });
+    buildPictureMenu();
 }
 
 void TForm1::buildViewButtons()
