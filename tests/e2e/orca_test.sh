@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # With Orca 43 running in its desktop layout (Insert and the keypad are its keys), on
 # a private D-Bus session: the program's keys still work, and Orca says what gets the
-# focus. Alt+4 shows four cards and back, Alt+M the Magic card, Alt+W keywords, Alt+6
-# six cards, Alt+G and digits an own number, Tab and Space press a button. Orca's
-# speech is read from its debug file.
+# focus and, asked "where am I", a button's key. Alt+4 shows four cards and back, Alt+M
+# the Magic card, Alt+W keywords, Alt+6 six cards, Alt+G and digits an own number, Tab
+# and Space press a button. Orca's speech is read from its debug file.
 if [ -z "${VELOMIRA_PRIVATE_BUS:-}" ]; then
   VELOMIRA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
 fi
@@ -16,23 +16,28 @@ start_orca "$SPOKEN"
 start_program
 MAIN='^36 Velomirajes vs 18\.0$'
 
-# What Orca says from now on; said waits until it says this text.
+# What Orca says from now on; said waits until it says this text. With Orca listening,
+# Qt hands a typed key to the control that had the focus when the key came, once Orca
+# has let it through, while a shortcut acts at once: so a step waits for Orca's words.
 heard=0
 listen() {
   heard=$(wc -l <"$SPOKEN")
 }
+spoken() { # an utterance may take more than one line
+  tail -n "+$((heard + 1))" "$SPOKEN" | awk '/SPEECH OUTPUT: /{s=1} s{print} /\x27 ?\{/{s=0}'
+}
 said_now() {
-  tail -n "+$((heard + 1))" "$SPOKEN" | grep "SPEECH OUTPUT: '" | grep -qF -- "$1"
+  spoken | grep -qF -- "$1"
 }
 said() {
-  wait_for said_now "$1" || fail "Orca did not say '$1'; it said: $(tail -n "+$((heard + 1))" "$SPOKEN" | grep -o "SPEECH OUTPUT: '.*")"
+  wait_for said_now "$1" || fail "Orca did not say '$1'; it said: $(spoken | grep -o "SPEECH OUTPUT: .*")"
 }
 height_is() {
   wait_for sh -c "xwininfo -id '$WINDOW' | grep -q 'Height: $1\$'"
 }
-# With Orca listening, Qt hands a typed key to the control that had the focus when the
-# key came, once Orca has let it through, while a shortcut acts at once: so each step
-# waits for Orca to have spoken before the next key.
+named_control_now() {
+  spoken | grep -qE 'push button|check box|combo box|radio button|text\.'
+}
 copy_picture() {
   xdotool key alt+a
   local id
@@ -72,6 +77,26 @@ cmp -s "$WORKDIR/names.png" "$WORKDIR/keywords.png" && fail "Alt+W showed no key
 xdotool key alt+n # "X"
 copy_picture "$WORKDIR/again.png"
 cmp -s "$WORKDIR/names.png" "$WORKDIR/again.png" || fail "Alt+N did not show the names again"
+passed=$((passed + 1))
+
+# Tab, one control at a time as Orca names it, to "Rnd.Trefwoord"; Orca's "where am I"
+# (keypad Enter) gives its key, and Space presses it: keywords, not the Magic card.
+for _ in $(seq 15); do
+  listen
+  xdotool key Tab
+  wait_for named_control_now || fail "Orca named no control after Tab"
+  said_now 'Rnd.Trefwoord push button' && break
+done
+said 'Rnd.Trefwoord push button'
+listen
+xdotool key KP_Enter
+said 'Rnd.Trefwoord push button'
+said "SPEECH OUTPUT: 'Alt+W'"
+xdotool key space
+copy_picture "$WORKDIR/pressed.png"
+cmp -s "$WORKDIR/names.png" "$WORKDIR/pressed.png" && fail "Space on Rnd.Trefwoord showed no keywords"
+xdotool search --onlyvisible --name '^Magic Card$' >/dev/null && fail "Space on a button showed the Magic card"
+xdotool key alt+n
 passed=$((passed + 1))
 
 xdotool key alt+k
