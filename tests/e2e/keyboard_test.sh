@@ -17,17 +17,6 @@ printf '01.jan.24 (ouder) [0] 01 02 03\r\n' >"$WORKDIR/VelomiraLijst.txt"
 start_program
 LIST="$WORKDIR/VelomiraLijst.txt"
 
-# Gives the keyboard to the window with this exact title (no window manager here to do it).
-focus_window() {
-  local id=""
-  wait_for sh -c "xdotool search --onlyvisible --name '$1' >/dev/null" && id=$(xdotool search --onlyvisible --name "$1" | head -n 1)
-  [ -n "$id" ] || fail "no window '$1'"
-  xdotool windowfocus --sync "$id" 2>/dev/null || true
-  echo "$id"
-}
-gone() {
-  ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
-}
 # The clipboard holds this text (printf escapes), or begins with it when a second argument says so.
 clipboard_is() {
   printf "$1" >"$WORKDIR/expected.txt"
