@@ -175,6 +175,7 @@ JournalEntry entryOf(QByteArrayView bytes, saved::ListEncoding encoding)
         if (const auto parsed = saved::parseCardCode(line()); parsed.ok())
             code = *parsed;
     }
+    entry.filterDeck = std::int8_t(saved::deckOfLine(bytes));
     if (code) {
         entry.deck = std::int8_t(code->deckIndex);
         for (size_t i = 0; i < 3; ++i)
@@ -371,7 +372,7 @@ std::vector<int> JournalIndex::matching(const JournalFilter& filter, const std::
     out.reserve(order.size());
     for (const int row : order) {
         const JournalEntry& e = m_entries[size_t(row)];
-        if (filter.deck >= 0 && e.deck != filter.deck)
+        if (filter.deck >= 0 && e.filterDeck != filter.deck)
             continue;
         if (dated && (e.day == 0 || e.day < from || e.day > to))
             continue;

@@ -9,6 +9,7 @@
 #include "ui/CatalogueText.h"
 #include "ui/Keys.h"
 #include "ui/Placement.h"
+#include "ui/Settings.h"
 #include "ui/journal/JournalDetails.h"
 #include "ui/journal/JournalModel.h"
 
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
@@ -39,13 +38,6 @@ namespace ui {
 namespace {
 
 const QString PlaceKey = QStringLiteral("Dagboek/geometrie");
-
-// The standard place of the user's settings: ~/.config/Velomira36/Velomira36.conf.
-QSettings ProgramSettings()
-{
-    const QString name = QCoreApplication::applicationName();
-    return QSettings(name, name);
-}
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
