@@ -150,6 +150,8 @@ private slots:
     {
         QCOMPARE(shown(), Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9})); // the file's order
         QCOMPARE(control<QLabel>("lbTelling")->text(), QStringLiteral("10 van 10 leggingen"));
+        // AT-SPI gives a named label's name alone: the count is its description too.
+        QCOMPARE(control<QLabel>("lbTelling")->accessibleDescription(), QStringLiteral("10 van 10 leggingen"));
         using C = model::JournalColumn;
         QCOMPARE(cell(1, C::Date), QStringLiteral("19-03-2025"));
         QCOMPARE(cell(1, C::Deck), QStringLiteral("LeNormand kaarten"));
@@ -304,6 +306,8 @@ private slots:
         QCOMPARE(control<QLabel>("lbDetail4")->toolTip(), QStringLiteral("02) Klaverblad"));
         QCOMPARE(control<QWidget>("imgDetail1")->accessibleName(), QStringLiteral("Positie 1: 13) Kindje"));
         QCOMPARE(control<QLabel>("lbOpmerking")->text(), QStringLiteral("Nieuwe baan?"));
+        QCOMPARE(control<QLabel>("lbOpmerking")->accessibleDescription(), QStringLiteral("Nieuwe baan?"));
+        QCOMPARE(control<QLabel>("lbBloesem")->accessibleDescription(), QStringLiteral("Bloesem Get.: Toekomst 30"));
         QCOMPARE(control<QLabel>("lbDatum")->text(), QStringLiteral("19-03-2025"));
         makeCurrent(0);
         QCOMPARE(control<QLabel>("lbDetail4")->toolTip(),

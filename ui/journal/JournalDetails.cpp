@@ -19,6 +19,12 @@ const QSize PictureSize(60, 88);
 
 } // namespace
 
+void ShowNamedLabelText(QLabel& label, const QString& text)
+{
+    label.setText(text);
+    label.setAccessibleDescription(text);
+}
+
 JournalDetails::JournalDetails(const Services& services, QWidget* parent)
     : QWidget(parent)
     , m_services(services)
@@ -72,10 +78,10 @@ void JournalDetails::showReading(const model::JournalIndex& index, qsizetype lin
 {
     const bool shown = line >= 0 && line < index.size();
     const model::JournalEntry entry = shown ? index.entry(line) : model::JournalEntry{};
-    m_date->setText(shown ? JournalDateText(index, line) : QString());
+    ShowNamedLabelText(*m_date, shown ? JournalDateText(index, line) : QString());
     const QString kept = JournalKeptText(entry);
-    m_kept->setText(kept.isEmpty() ? QString() : QStringLiteral("Bloesem Get.: ") + kept);
-    m_remark->setText(shown ? index.remark(line) : QString());
+    ShowNamedLabelText(*m_kept, kept.isEmpty() ? QString() : QStringLiteral("Bloesem Get.: ") + kept);
+    ShowNamedLabelText(*m_remark, shown ? index.remark(line) : QString());
 
     const layout::CountedLayout counted =
         layout::CountCards(entry.cards[0], entry.cards[1], entry.cards[2], entry.blossomNumber());

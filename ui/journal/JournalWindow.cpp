@@ -326,7 +326,7 @@ void JournalWindow::chooseThisYear()
 
 void JournalWindow::showCount()
 {
-    lbTelling->setText(model::journalCountCaption(m_model->rowCount(), m_model->lines().size()));
+    ShowNamedLabelText(*lbTelling, model::journalCountCaption(m_model->rowCount(), m_model->lines().size()));
 }
 
 void JournalWindow::showCurrent()
