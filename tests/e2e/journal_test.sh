@@ -108,6 +108,7 @@ start_xvfb
 BUS_PID=$!
 trap 'kill $BUS_PID 2>/dev/null; cleanup' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export XDG_CONFIG_HOME="$WORKDIR/config" # the journal's place from no earlier run
 start_program
 
 # Gives the keyboard to the window with this exact title (no window manager here to do it).

@@ -7,6 +7,7 @@
 #include "ui/journal/JournalModel.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -14,7 +15,6 @@ namespace ui {
 
 namespace {
 
-constexpr int Columns = 5;
 const QSize PictureSize(60, 88);
 
 } // namespace
@@ -31,7 +31,10 @@ JournalDetails::JournalDetails(const Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("pnDetails"));
     setAccessibleName(QStringLiteral("Details van de legging"));
-    auto* column = new QVBoxLayout(this);
+    // The ten cards in a row, as the table's rows are wide; the date, the number and the remark beside them.
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 4, 0, 0);
+    auto* column = new QVBoxLayout;
     m_date = new QLabel(this);
     m_date->setObjectName(QStringLiteral("lbDatum"));
     m_date->setAccessibleName(QStringLiteral("Datum"));
@@ -42,10 +45,11 @@ JournalDetails::JournalDetails(const Services& services, QWidget* parent)
     m_kept = new QLabel(this);
     m_kept->setObjectName(QStringLiteral("lbBloesem"));
     m_kept->setAccessibleName(QStringLiteral("Bloesemgetal"));
+    m_kept->setWordWrap(true);
     column->addWidget(m_kept);
 
     auto* cards = new QGridLayout;
-    cards->setHorizontalSpacing(6);
+    cards->setHorizontalSpacing(2);
     cards->setVerticalSpacing(2);
     for (int p = 1; p <= layout::PositionCount; ++p) {
         auto* view = new CardView(this);
@@ -54,15 +58,15 @@ JournalDetails::JournalDetails(const Services& services, QWidget* parent)
         auto* caption = new QLabel(this);
         caption->setObjectName(QStringLiteral("lbDetail%1").arg(p));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        caption->setFixedWidth(PictureSize.width() + 24);
-        const int row = ((p - 1) / Columns) * 2;
-        const int col = (p - 1) % Columns;
-        cards->addWidget(view, row, col, Qt::AlignHCenter);
-        cards->addWidget(caption, row + 1, col, Qt::AlignHCenter);
+        caption->setFixedWidth(PictureSize.width() + 16); // ten in a row still fit a window 900 wide
+        cards->addWidget(view, 0, p - 1, Qt::AlignHCenter);
+        cards->addWidget(caption, 1, p - 1, Qt::AlignHCenter);
         m_views[size_t(p - 1)] = view;
         m_captions[size_t(p - 1)] = caption;
     }
-    column->addLayout(cards);
+    row->addLayout(cards);
+    row->addSpacing(8);
+    row->addLayout(column, 1);
 
     m_remark = new QLabel(this);
     m_remark->setObjectName(QStringLiteral("lbOpmerking"));
