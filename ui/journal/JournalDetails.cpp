@@ -103,7 +103,9 @@ void JournalDetails::showReading(const model::JournalIndex& index, qsizetype lin
         const catalogue::Deck& deck = catalogue::Decks[size_t(entry.deck)];
         const int card = counted.cards[p];
         const QString text = CardText(*deck.captionTable, card);
-        const QString elided = caption->fontMetrics().elidedText(text, Qt::ElideRight, caption->width());
+        // The picture shows the number; the caption under it has room for the name alone.
+        const QString name = text.size() > 4 && text[2] == u')' && text[3] == u' ' ? text.mid(4) : text;
+        const QString elided = caption->fontMetrics().elidedText(name, Qt::ElideRight, caption->width());
         caption->setText(elided);
         caption->setToolTip(text);
         view->setAccessibleName(QStringLiteral("Positie %1: %2").arg(p).arg(text));
