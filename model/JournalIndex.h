@@ -31,10 +31,6 @@ QString journalCountCaption(qsizetype shown, qsizetype total);
 struct JournalEntry {
     std::int32_t day = 0;     // the date as a Julian day; 0: the date does not parse
     std::int8_t deck = -1;    // 0..6 from the card code; -1: the line has no card code
-    /// The deck the deck filter takes the line for: the list window's rule
-    /// (saved::deckOfLine, the smallest "[n]" anywhere in the line), so both
-    /// windows show the same lines of a deck; -1: no tag.
-    std::int8_t filterDeck = -1;
     std::array<std::int8_t, 3> cards{}; // 1..36 each; 0 without a card code
     saved::KeptNumber kept{}; // rule None and 0: no number kept
     bool hasCode() const { return deck >= 0; }
@@ -47,7 +43,9 @@ enum class JournalColumn { Date, Deck, Card1, Card2, Card3, Kept, Remark, Count 
 
 /// What the journal window shows of its readings; every part combines with the others.
 struct JournalFilter {
-    int deck = -1; // 0..6, matched against JournalEntry::filterDeck; -1: every deck
+    /// 0..6; -1: every deck. A line's deck here is the list window's (saved::deckOfLine,
+    /// the smallest "[n]" anywhere in it), so both windows show the same lines of a deck.
+    int deck = -1;
     QDate from;    // invalid: no first day
     QDate to;      // invalid: no last day
     /// Words, each found in the remark or the name of one of the three cards
@@ -81,11 +79,14 @@ private:
     void foldRemarks() const;
     /// Marks the rows whose folded remark holds `word`.
     void markRemarks(const QString& word, std::vector<char>& rows) const;
+    /// Each row's deck by its tags (saved::deckOfLine), made by the first deck filter.
+    const std::vector<std::int8_t>& tagDecks() const;
 
     saved::ListLines m_lines;
     std::vector<JournalEntry> m_entries;
     mutable QString m_folded;
     mutable std::vector<qsizetype> m_foldedStart; // where each row's remark begins in m_folded
+    mutable std::vector<std::int8_t> m_tagDecks;
 };
 
 } // namespace model
