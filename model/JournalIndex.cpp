@@ -292,6 +292,16 @@ void JournalIndex::markRemarks(const QString& word, std::vector<char>& rows) con
     }
 }
 
+const std::vector<std::int8_t>& JournalIndex::tagDecks() const
+{
+    if (m_tagDecks.empty() && !m_entries.empty()) {
+        m_tagDecks.reserve(m_entries.size());
+        for (qsizetype row = 0; row < size(); ++row)
+            m_tagDecks.push_back(std::int8_t(saved::deckOfLine(m_lines.bytesAt(row))));
+    }
+    return m_tagDecks;
+}
+
 std::vector<int> JournalIndex::sortedRows(JournalColumn column, bool descending) const
 {
     std::vector<int> rows(m_entries.size());
@@ -367,11 +377,12 @@ std::vector<int> JournalIndex::matching(const JournalFilter& filter, const std::
         words.push_back(std::move(word));
     }
 
+    const std::vector<std::int8_t>* decks = filter.deck >= 0 ? &tagDecks() : nullptr;
     std::vector<int> out;
     out.reserve(order.size());
     for (const int row : order) {
         const JournalEntry& e = m_entries[size_t(row)];
-        if (filter.deck >= 0 && e.deck != filter.deck)
+        if (decks && (*decks)[size_t(row)] != filter.deck)
             continue;
         if (dated && (e.day == 0 || e.day < from || e.day > to))
             continue;

@@ -43,7 +43,9 @@ enum class JournalColumn { Date, Deck, Card1, Card2, Card3, Kept, Remark, Count 
 
 /// What the journal window shows of its readings; every part combines with the others.
 struct JournalFilter {
-    int deck = -1; // 0..6; -1: every deck
+    /// 0..6; -1: every deck. A line's deck here is the list window's (saved::deckOfLine,
+    /// the smallest "[n]" anywhere in it), so both windows show the same lines of a deck.
+    int deck = -1;
     QDate from;    // invalid: no first day
     QDate to;      // invalid: no last day
     /// Words, each found in the remark or the name of one of the three cards
@@ -77,11 +79,14 @@ private:
     void foldRemarks() const;
     /// Marks the rows whose folded remark holds `word`.
     void markRemarks(const QString& word, std::vector<char>& rows) const;
+    /// Each row's deck by its tags (saved::deckOfLine), made by the first deck filter.
+    const std::vector<std::int8_t>& tagDecks() const;
 
     saved::ListLines m_lines;
     std::vector<JournalEntry> m_entries;
     mutable QString m_folded;
     mutable std::vector<qsizetype> m_foldedStart; // where each row's remark begins in m_folded
+    mutable std::vector<std::int8_t> m_tagDecks;
 };
 
 } // namespace model

@@ -5,16 +5,18 @@
 #include "saved/messages.h"
 #include "saved/text_codec.h"
 #include "saved_fixture.h"
+#include "ui/Settings.h"
 #include "ui/journal/JournalModel.h"
 #include "ui/journal/JournalWindow.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -99,6 +101,22 @@ class TestJournal : public QObject {
         QApplication::setActiveWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
+    // What the main window shows of its reading: the ten captions, the Magic card, the blossom choice.
+    QStringList mainWindowReading() const
+    {
+        QStringList out;
+        for (int p = 1; p <= 10; ++p)
+            out << s.child<QLabel>(s.form(), qPrintable(QStringLiteral("Label%1").arg(p)))->text();
+        out << s.child<QLabel>(s.form(), "lbmc")->text();
+        const auto* blossom = s.child<QGroupBox>(s.form(), "RadioGroup2");
+        out << blossom->title();
+        for (const QRadioButton* item : blossom->findChildren<QRadioButton*>()) {
+            if (item->isChecked())
+                out << item->text();
+        }
+        out << s.child<QLineEdit>(s.form(), "edGetal")->text();
+        return out;
+    }
     void clearFilters() const
     {
         control<QLineEdit>("edZoek")->clear();
@@ -110,7 +128,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true); // the window's place goes to a test folder
-        QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName()).clear();
+        ui::ProgramSettings().clear();
     }
 
     void init()
@@ -132,6 +150,8 @@ private slots:
     {
         QCOMPARE(shown(), Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9})); // the file's order
         QCOMPARE(control<QLabel>("lbTelling")->text(), QStringLiteral("10 van 10 leggingen"));
+        // AT-SPI gives a named label's name alone: the count is its description too.
+        QCOMPARE(control<QLabel>("lbTelling")->accessibleDescription(), QStringLiteral("10 van 10 leggingen"));
         using C = model::JournalColumn;
         QCOMPARE(cell(1, C::Date), QStringLiteral("19-03-2025"));
         QCOMPARE(cell(1, C::Deck), QStringLiteral("LeNormand kaarten"));
@@ -237,6 +257,46 @@ private slots:
         QCOMPARE(s.fx.messages.size(), size_t(1)); // the list window's message of a line without a layout
     }
 
+    // Enter in the journal shows what "Openen" in the list window shows: a kept
+    // number comes back as the own number, a line without one reopens as always.
+    void reopenWithTheKeptNumber_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("fourth"); // the fourth card in the main window
+        QTest::addColumn<QString>("own");    // edGetal; empty: "Getal:" is not chosen
+        // 13 + 19 + 12 + 30 = 74, reduced 2, where without the number it is 8, Lijkkist.
+        QTest::newRow("Toekomst 30") << 1 << QStringLiteral("02) Klaverblad") << QStringLiteral("30");
+        // 12 + 35 + 14 + 7 = 68, reduced 32, in Lady Lorelei's names.
+        QTest::newRow("own number 7") << 7 << QStringLiteral("32) Bliksem") << QStringLiteral("7");
+        QTest::newRow("no marker") << 0 << QStringLiteral("14) Vosje") << QString();
+    }
+    void reopenWithTheKeptNumber()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, fourth);
+        QFETCH(QString, own);
+        // Another reading with another own number first, so nothing is left as it happened to be.
+        s.showLayout(2, 3, 4, 5);
+        s.form()->reading().enterOwnNumber(11);
+        makeCurrent(line);
+        QTest::keyClick(table(), Qt::Key_Return);
+        const QStringList fromJournal = mainWindowReading();
+        QCOMPARE(fromJournal[3], fourth);
+        QCOMPARE(s.form()->reading().blossomNumber(), own.isEmpty() ? 0 : own.toInt());
+        if (!own.isEmpty()) {
+            QCOMPARE(s.child<QLineEdit>(s.form(), "edGetal")->text(), own);
+            QCOMPARE(s.child<QGroupBox>(s.form(), "RadioGroup2")->title(), QStringLiteral("Bloesem Get.: ") + own);
+            QVERIFY(fromJournal.contains(QStringLiteral("Getal:")));
+        }
+
+        s.showLayout(2, 3, 4, 5);
+        s.form()->reading().enterOwnNumber(11);
+        s.history()->OpenHistory();
+        s.clickRow(line);
+        QTest::keyClick(s.historyList(), Qt::Key_Return);
+        QCOMPARE(mainWindowReading(), fromJournal);
+    }
+
     void detailsCountWithTheKeptNumber()
     {
         makeCurrent(1);
@@ -246,26 +306,53 @@ private slots:
         QCOMPARE(control<QLabel>("lbDetail4")->toolTip(), QStringLiteral("02) Klaverblad"));
         QCOMPARE(control<QWidget>("imgDetail1")->accessibleName(), QStringLiteral("Positie 1: 13) Kindje"));
         QCOMPARE(control<QLabel>("lbOpmerking")->text(), QStringLiteral("Nieuwe baan?"));
+        QCOMPARE(control<QLabel>("lbOpmerking")->accessibleDescription(), QStringLiteral("Nieuwe baan?"));
+        QCOMPARE(control<QLabel>("lbBloesem")->accessibleDescription(), QStringLiteral("Bloesem Get.: Toekomst 30"));
         QCOMPARE(control<QLabel>("lbDatum")->text(), QStringLiteral("19-03-2025"));
         makeCurrent(0);
         QCOMPARE(control<QLabel>("lbDetail4")->toolTip(),
                  QStringLiteral("14) Vosje")); // 12 + 5 + 33 = 50, reduced 14, without a number
     }
 
+    void editThroughTheStore_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QString>("kept"); // the journal's column after the edit
+        QTest::newRow("a plain line") << 2 << QStringLiteral("Verhuisd naar Utrecht")
+                                      << QStringLiteral("02.apr.25 (Verhuisd naar Utrecht) [3] 17 04 22") << QString();
+        // Only the reader's part is asked for; the marker stays at the end.
+        QTest::newRow("a line with a kept number")
+            << 1
+            << QStringLiteral("Andere baan, langer dan de tachtig tekens die een bewaring neemt, zonder dat iets valt")
+            << QStringLiteral("19.mrt.25 (Andere baan, langer dan de tachtig tekens die een bewaring neemt, zonder dat "
+                              "iets valt \u2039Toekomst 30\u203A) [0] 13 19 12")
+            << QStringLiteral("Toekomst 30");
+    }
     void editThroughTheStore()
     {
+        QFETCH(int, line);
+        QFETCH(QString, answer);
+        QFETCH(QString, edited);
+        QFETCH(QString, kept);
         s.history()->OpenHistory();
         activate(journal());
-        makeCurrent(2);
-        s.answer = QStringLiteral("Verhuisd naar Utrecht");
+        makeCurrent(line);
+        const QString date = table()->currentIndex().data().toString();
+        s.answer = answer;
         QTest::keyClick(table(), Qt::Key_F2); // a button's key clicks it a moment later
         QTRY_COMPARE(s.asked.size(), size_t(1));
-        QCOMPARE(s.asked[0].text, Remarks[2]);
+        QCOMPARE(s.asked[0].text, Remarks[line]);
+        QCOMPARE(s.asked[0].limit, 0); // as the list window's edit, any length
         QStringList after = Lines;
-        after[2] = QStringLiteral("02.apr.25 (Verhuisd naar Utrecht) [3] 17 04 22");
+        after[line] = edited;
         QCOMPARE(s.bytes(s.listPath()), windows1252(after));
         QCOMPARE(s.bytes(s.backupPath()), windows1252(Lines));
-        QCOMPARE(table()->currentIndex().data().toString(), QStringLiteral("02-04-2025"));
+        QCOMPARE(table()->currentIndex().data().toString(), date);
+        const QModelIndex current = table()->currentIndex();
+        QCOMPARE(current.siblingAtColumn(Remark).data().toString(), answer);
+        QCOMPARE(current.siblingAtColumn(int(model::JournalColumn::Kept)).data().toString(), kept);
         QTRY_COMPARE(s.historyLines(), after); // the list window follows
     }
 
@@ -337,6 +424,45 @@ private slots:
         QCOMPARE(s.fx.messages.front(), saved::listChangedMessage());
         QCOMPARE(s.bytes(s.listPath()), windows1252(outside));
         QCOMPARE(control<QLabel>("lbTelling")->text(), QStringLiteral("11 van 11 leggingen"));
+    }
+
+    // A line belongs to the deck of its smallest tag, remark included, in the
+    // journal as in the list window's deck items; the deck column shows the card code's.
+    void deckFilterAsTheListWindow()
+    {
+        const QStringList lines = {
+            QStringLiteral("01.mrt.25 (zie [2] van gisteren) [4] 05 06 07"),
+            QStringLiteral("02.mrt.25 (gewoon) [4] 01 02 03"),
+            QStringLiteral("03.mrt.25 (twee tags [5] en [3]) [6] 01 02 03"),
+            QStringLiteral("04.mrt.25 (met [1]) [0] 01 02 03"),
+            QStringLiteral("zomaar een regel [2]"),
+            QStringLiteral("05.mrt.25 (geen tag [7] of [x]) [1] 01 02 03"),
+        };
+        s.write(s.listPath(), windows1252(lines));
+        QVERIFY(journal()->OpenJournal());
+        QTRY_COMPARE(control<QLabel>("lbTelling")->text(), QStringLiteral("6 van 6 leggingen"));
+        const auto* journalModel = qobject_cast<const ui::JournalModel*>(table()->model());
+        QVERIFY(journalModel);
+        const auto journalLines = [&] {
+            QStringList out;
+            for (int r = 0; r < journalModel->rowCount(); ++r)
+                out << journalModel->lines().at(journalModel->lineOfRow(r));
+            return out;
+        };
+        const QList<Rows> expected = {{3}, {5}, {0, 4}, {2}, {1}, {}, {}};
+        s.history()->OpenHistory();
+        for (int deck = 0; deck < int(expected.size()); ++deck) {
+            control<QComboBox>("cbKaartspel")->setCurrentIndex(deck + 1);
+            QStringList wanted;
+            for (int line : expected[deck])
+                wanted << lines[line];
+            QCOMPARE(journalLines(), wanted);
+            s.deckItem(deck)->click();
+            QCOMPARE(s.historyLines(), wanted);
+        }
+        control<QComboBox>("cbKaartspel")->setCurrentIndex(0);
+        QCOMPARE(journalModel->index(0, int(model::JournalColumn::Deck)).data().toString(),
+                 QStringLiteral("Zigeunerkaarten"));
     }
 
     void placeRemembered()

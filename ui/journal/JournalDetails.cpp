@@ -7,6 +7,7 @@
 #include "ui/journal/JournalModel.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -14,10 +15,15 @@ namespace ui {
 
 namespace {
 
-constexpr int Columns = 5;
 const QSize PictureSize(60, 88);
 
 } // namespace
+
+void ShowNamedLabelText(QLabel& label, const QString& text)
+{
+    label.setText(text);
+    label.setAccessibleDescription(text);
+}
 
 JournalDetails::JournalDetails(const Services& services, QWidget* parent)
     : QWidget(parent)
@@ -25,7 +31,10 @@ JournalDetails::JournalDetails(const Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("pnDetails"));
     setAccessibleName(QStringLiteral("Details van de legging"));
-    auto* column = new QVBoxLayout(this);
+    // The ten cards in a row, as the table's rows are wide; the date, the number and the remark beside them.
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 4, 0, 0);
+    auto* column = new QVBoxLayout;
     m_date = new QLabel(this);
     m_date->setObjectName(QStringLiteral("lbDatum"));
     m_date->setAccessibleName(QStringLiteral("Datum"));
@@ -36,10 +45,11 @@ JournalDetails::JournalDetails(const Services& services, QWidget* parent)
     m_kept = new QLabel(this);
     m_kept->setObjectName(QStringLiteral("lbBloesem"));
     m_kept->setAccessibleName(QStringLiteral("Bloesemgetal"));
+    m_kept->setWordWrap(true);
     column->addWidget(m_kept);
 
     auto* cards = new QGridLayout;
-    cards->setHorizontalSpacing(6);
+    cards->setHorizontalSpacing(2);
     cards->setVerticalSpacing(2);
     for (int p = 1; p <= layout::PositionCount; ++p) {
         auto* view = new CardView(this);
@@ -48,15 +58,15 @@ JournalDetails::JournalDetails(const Services& services, QWidget* parent)
         auto* caption = new QLabel(this);
         caption->setObjectName(QStringLiteral("lbDetail%1").arg(p));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        caption->setFixedWidth(PictureSize.width() + 24);
-        const int row = ((p - 1) / Columns) * 2;
-        const int col = (p - 1) % Columns;
-        cards->addWidget(view, row, col, Qt::AlignHCenter);
-        cards->addWidget(caption, row + 1, col, Qt::AlignHCenter);
+        caption->setFixedWidth(PictureSize.width() + 16); // ten in a row still fit a window 900 wide
+        cards->addWidget(view, 0, p - 1, Qt::AlignHCenter);
+        cards->addWidget(caption, 1, p - 1, Qt::AlignHCenter);
         m_views[size_t(p - 1)] = view;
         m_captions[size_t(p - 1)] = caption;
     }
-    column->addLayout(cards);
+    row->addLayout(cards);
+    row->addSpacing(8);
+    row->addLayout(column, 1);
 
     m_remark = new QLabel(this);
     m_remark->setObjectName(QStringLiteral("lbOpmerking"));
@@ -72,10 +82,10 @@ void JournalDetails::showReading(const model::JournalIndex& index, qsizetype lin
 {
     const bool shown = line >= 0 && line < index.size();
     const model::JournalEntry entry = shown ? index.entry(line) : model::JournalEntry{};
-    m_date->setText(shown ? JournalDateText(index, line) : QString());
+    ShowNamedLabelText(*m_date, shown ? JournalDateText(index, line) : QString());
     const QString kept = JournalKeptText(entry);
-    m_kept->setText(kept.isEmpty() ? QString() : QStringLiteral("Bloesem Get.: ") + kept);
-    m_remark->setText(shown ? index.remark(line) : QString());
+    ShowNamedLabelText(*m_kept, kept.isEmpty() ? QString() : QStringLiteral("Bloesem Get.: ") + kept);
+    ShowNamedLabelText(*m_remark, shown ? index.remark(line) : QString());
 
     const layout::CountedLayout counted =
         layout::CountCards(entry.cards[0], entry.cards[1], entry.cards[2], entry.blossomNumber());
@@ -93,7 +103,9 @@ void JournalDetails::showReading(const model::JournalIndex& index, qsizetype lin
         const catalogue::Deck& deck = catalogue::Decks[size_t(entry.deck)];
         const int card = counted.cards[p];
         const QString text = CardText(*deck.captionTable, card);
-        const QString elided = caption->fontMetrics().elidedText(text, Qt::ElideRight, caption->width());
+        // The picture shows the number; the caption under it has room for the name alone.
+        const QString name = text.size() > 4 && text[2] == u')' && text[3] == u' ' ? text.mid(4) : text;
+        const QString elided = caption->fontMetrics().elidedText(name, Qt::ElideRight, caption->width());
         caption->setText(elided);
         caption->setToolTip(text);
         view->setAccessibleName(QStringLiteral("Positie %1: %2").arg(p).arg(text));

@@ -15,6 +15,10 @@ namespace ui {
 
 class CardView;
 
+/// Shows `text` in a label that has an accessible name of its own: AT-SPI
+/// gives only that name, so the text is its description too, for a screen reader.
+void ShowNamedLabelText(QLabel& label, const QString& text);
+
 /// The reading the journal's current row holds: its ten cards as the main
 /// window counts them (with the kept blossom number), small, with their
 /// captions; the date and the whole remark.

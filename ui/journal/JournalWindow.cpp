@@ -9,6 +9,7 @@
 #include "ui/CatalogueText.h"
 #include "ui/Keys.h"
 #include "ui/Placement.h"
+#include "ui/Settings.h"
 #include "ui/journal/JournalDetails.h"
 #include "ui/journal/JournalModel.h"
 
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,8 +25,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QSettings>
 #include <QShortcut>
+#include <QStyle>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -39,13 +39,6 @@ namespace ui {
 namespace {
 
 const QString PlaceKey = QStringLiteral("Dagboek/geometrie");
-
-// The standard place of the user's settings: ~/.config/Velomira36/Velomira36.conf.
-QSettings ProgramSettings()
-{
-    const QString name = QCoreApplication::applicationName();
-    return QSettings(name, name);
-}
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -93,21 +86,20 @@ void JournalWindow::buildControls()
     header->setStretchLastSection(true);
     header->setSortIndicator(-1, Qt::AscendingOrder); // the file's order until a column is chosen
     tvLeggingen->setSortingEnabled(true);
-    const int widths[] = {86, 124, 108, 108, 108, 96};
-    for (int c = 0; c < int(std::size(widths)); ++c)
-        tvLeggingen->setColumnWidth(c, widths[c]);
+    const int columnsWidth = fitColumns();
     connect(tvLeggingen, &QAbstractItemView::activated, this, [this] { ReopenLayout(); });
     connect(tvLeggingen->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showCurrent(); });
 
     m_details = new JournalDetails(m_services, this);
-    auto* split = new QSplitter(Qt::Horizontal, this);
+    // The details below the table, so the table has the window's width for its columns.
+    auto* split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("spDagboek"));
     split->setChildrenCollapsible(false);
     split->addWidget(tvLeggingen);
     split->addWidget(m_details);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 0);
-    m_details->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred); // the table takes the width
+    m_details->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum); // the table takes the height
     column->addWidget(split, 1);
     column->addWidget(buildButtons());
 
@@ -120,7 +112,48 @@ void JournalWindow::buildControls()
     setTabOrder(btDitJaar, tvLeggingen);
     setTabOrder(tvLeggingen, m_details->findChild<QLabel*>(QStringLiteral("lbOpmerking")));
     AssignJournalKeys(*this);
-    resize(1180, 640);
+    // Wide enough for every column whole and a remark beside them.
+    const int remarkWidth = tvLeggingen->fontMetrics().averageCharWidth() * 40;
+    resize(std::max(1180, columnsWidth + remarkWidth + 48), 640);
+}
+
+int JournalWindow::fitColumns()
+{
+    const QFontMetrics metrics = tvLeggingen->fontMetrics();
+    const QFontMetrics headerMetrics = tvLeggingen->horizontalHeader()->fontMetrics();
+    const auto widest = [&](int column, const QStringList& texts) {
+        int width = headerMetrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString())
+            + headerMetrics.height(); // the sort arrow
+        for (const QString& text : texts)
+            width = std::max(width, metrics.horizontalAdvance(text));
+        return width + 2 * (tvLeggingen->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tvLeggingen) + 4);
+    };
+    QStringList decks;
+    QStringList cards;
+    for (const catalogue::Deck& deck : catalogue::Decks) {
+        decks << CatalogueText(deck.name);
+        for (int card = 1; card <= catalogue::CardCount; ++card)
+            cards << CardText(*deck.listTable, card);
+    }
+    QStringList kept;
+    using R = layout::BlossomRule;
+    for (const R rule : {R::Future, R::YearCard, R::MonthCard, R::DayCard, R::OwnNumber})
+        kept << saved::keptRuleName(rule).toString() + QStringLiteral(" 999");
+    using C = model::JournalColumn;
+    const int widths[] = {
+        widest(int(C::Date), {QStringLiteral("00-00-0000")}),
+        widest(int(C::Deck), decks),
+        widest(int(C::Card1), cards),
+        widest(int(C::Card2), cards),
+        widest(int(C::Card3), cards),
+        widest(int(C::Kept), kept),
+    };
+    int total = 0;
+    for (int c = 0; c < int(std::size(widths)); ++c) {
+        tvLeggingen->setColumnWidth(c, widths[c]);
+        total += widths[c];
+    }
+    return total;
 }
 
 QWidget* JournalWindow::buildFilters()
@@ -334,7 +367,7 @@ void JournalWindow::chooseThisYear()
 
 void JournalWindow::showCount()
 {
-    lbTelling->setText(model::journalCountCaption(m_model->rowCount(), m_model->lines().size()));
+    ShowNamedLabelText(*lbTelling, model::journalCountCaption(m_model->rowCount(), m_model->lines().size()));
 }
 
 void JournalWindow::showCurrent()

@@ -53,6 +53,8 @@ protected:
 
 private:
     void buildControls();
+    /// Each column as wide as its widest possible text; the columns' total width.
+    int fitColumns();
     QWidget* buildFilters();
     QWidget* buildButtons();
     void applyFilter();
