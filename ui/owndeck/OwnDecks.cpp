@@ -4,6 +4,7 @@
 #include "catalogue/card_image.h"
 #include "catalogue/card_pictures.h"
 #include "catalogue/own_deck_import.h"
+#include "ui/Settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -85,10 +86,7 @@ OwnDecks::OwnDecks(QString settingsFile, QString dataRoot)
 
 QString OwnDecks::standardSettingsFile()
 {
-    // The program names no organisation: its own name stands for it, ~/.config/Velomira36/Velomira36.conf.
-    const QString name = QCoreApplication::applicationName();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + name
-         + QLatin1Char('/') + name + QStringLiteral(".conf");
+    return ProgramSettings().fileName();
 }
 
 QString OwnDecks::standardDataRoot()
