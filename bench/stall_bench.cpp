@@ -2,7 +2,8 @@
 // The longest time the main window's thread does not answer during the first
 // 5 s after the window shows, against 100 ms: with every sync of the disk held
 // 2 s (an LD_PRELOAD shim), and with a 100 MB conflict copy beside the list
-// that the start finds and offers.
+// that the start finds and offers; and from the first paint until a save
+// ("Bewaren") has ended, with every sync held 2 s.
 #include "bench/probe_process.h"
 #include "bench/ratio_reporter.h"
 
@@ -22,7 +23,8 @@
 namespace {
 
 // Runs the probe in the folder and takes its longest stall as the iteration's time.
-void RunProbe(benchmark::State& state, const QString& folder, const std::vector<std::string>& extra)
+void RunProbe(benchmark::State& state, const QString& folder, const std::vector<std::string>& extra,
+              const char* mode = nullptr)
 {
     std::vector<std::string> environment
         = bench::environmentWith([&] {
@@ -37,7 +39,8 @@ void RunProbe(benchmark::State& state, const QString& folder, const std::vector<
     envp.push_back(nullptr);
     const std::string dir = folder.toStdString();
     for (auto _ : state) {
-        char* const argv[] = {const_cast<char*>(VELOMIRA_STALL_PROBE), const_cast<char*>(dir.c_str()), nullptr};
+        char* const argv[] = {const_cast<char*>(VELOMIRA_STALL_PROBE), const_cast<char*>(dir.c_str()),
+                              const_cast<char*>(mode), nullptr};
         const bench::ProbeRun run = bench::runProbe(VELOMIRA_STALL_PROBE, argv, envp.data());
         long long stall = 0;
         if (run.error || std::sscanf(run.said.c_str(), "stall %lld", &stall) != 1) {
@@ -72,6 +75,16 @@ void StartSlowDisk(benchmark::State& state)
     RunProbe(state, dir.path(), {"LD_PRELOAD=" VELOMIRA_SLOW_SYNC_SHIM, "VELOMIRA_SYNC_DELAY_MS=2000"});
 }
 
+void SaveSlowDisk(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    if (!writeFile(QDir(dir.path()).filePath(QStringLiteral("VelomiraLijst.txt")), listOf(1000))) {
+        state.SkipWithError("cannot write the list");
+        return;
+    }
+    RunProbe(state, dir.path(), {"LD_PRELOAD=" VELOMIRA_SLOW_SYNC_SHIM, "VELOMIRA_SYNC_DELAY_MS=2000"}, "save");
+}
+
 void Copies100Mb(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -101,6 +114,7 @@ void HundredMilliseconds(benchmark::State& state)
 } // namespace
 
 BENCHMARK(StartSlowDisk)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseManualTime();
+BENCHMARK(SaveSlowDisk)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseManualTime();
 BENCHMARK(Copies100Mb)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseManualTime();
 BENCHMARK(HundredMilliseconds)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
@@ -108,5 +122,6 @@ int main(int argc, char** argv)
 {
     return bench::runWithRatios(argc, argv,
                                 {{"start-slow-disk", "StartSlowDisk", "HundredMilliseconds", 1.0},
-                                 {"copies-100mb", "Copies100Mb", "HundredMilliseconds", 1.0}});
+                                 {"copies-100mb", "Copies100Mb", "HundredMilliseconds", 1.0},
+                                 {"save-slow-disk", "SaveSlowDisk", "HundredMilliseconds", 1.0}});
 }

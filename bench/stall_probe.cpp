@@ -2,18 +2,26 @@
 // The program started in a folder; from its main window's first paint on, a
 // timer on the window's thread ticks every 5 ms, and after 5 s the probe
 // prints "stall NANOSECONDS", the longest time between two ticks: how long
-// the window did not answer.
+// the window did not answer. With "save", half a second after the paint it
+// presses "Bewaren", accepts the remark dialog, and prints once the save has
+// ended.
 //
-//   stall_probe FOLDER
+//   stall_probe FOLDER [save]
 #include "ui/Velomira36.h"
 
+#include "ui/main/Velomira.h"
+
+#include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <unistd.h>
@@ -22,7 +30,18 @@ namespace {
 
 class StallMeter : public QObject {
 public:
-    explicit StallMeter(QWidget* window) { window->installEventFilter(this); }
+    StallMeter(QWidget* window, bool save)
+        : m_window(window)
+        , m_save(save)
+    {
+        window->installEventFilter(this);
+    }
+    void report() const
+    {
+        std::printf("stall %lld\n", static_cast<long long>(std::max(m_longest, m_clock.nsecsElapsed() - m_last)));
+        std::fflush(stdout);
+        _exit(0); // a question box may be open: the measure is taken, the teardown is not the matter
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -39,17 +58,24 @@ protected:
             const qint64 now = m_clock.nsecsElapsed();
             m_longest = std::max(m_longest, now - m_last);
             m_last = now;
-            if (now >= 5'000'000'000LL) {
-                std::printf("stall %lld\n", static_cast<long long>(m_longest));
-                std::fflush(stdout);
-                _exit(0); // a question box may be open: the measure is taken, the teardown is not the matter
-            }
+            if (!m_save && now >= 5'000'000'000LL)
+                report();
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); m_save && dialog)
+                dialog->accept(); // the remark as proposed
         });
         tick->start();
+        if (m_save) {
+            QTimer::singleShot(500, this, [this] {
+                QMetaObject::invokeMethod(m_window->findChild<QPushButton*>(QStringLiteral("btBewaren")),
+                                          &QPushButton::click, Qt::QueuedConnection);
+            });
+        }
         return false;
     }
 
 private:
+    QWidget* m_window;
+    bool m_save;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_longest = 0;
@@ -63,8 +89,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: stall_probe FOLDER\n");
         return 2;
     }
+    const bool save = argc > 2 && std::strcmp(argv[2], "save") == 0;
     std::unique_ptr<StallMeter> meter;
-    return ui::RunProgram(argc, argv, [&meter](ui::Velomira36& program) {
-        meter = std::make_unique<StallMeter>(program.Form1);
+    return ui::RunProgram(argc, argv, [&meter, save](ui::Velomira36& program) {
+        meter = std::make_unique<StallMeter>(program.Form1, save);
+        if (save)
+            QObject::connect(program.Form1, &ui::TForm1::saveEnded, meter.get(), [&meter] { meter->report(); });
     });
 }

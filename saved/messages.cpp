@@ -85,6 +85,11 @@ QString restoreDetail(qsizetype backupCount, qsizetype listCount)
              groupedReadingsCount(listCount));
 }
 
+QString mergeOfferDetail(qsizetype count)
+{
+    return QStringLiteral("%1 samenvoegen?").arg(groupedReadingsCount(count));
+}
+
 namespace {
 
 // The end of a panel's caption: the other files waiting, and the colon.

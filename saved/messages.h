@@ -46,6 +46,9 @@ QString deleteSelectionDetail(qsizetype count);
 /// Under the "Herstel" question: how many readings the backup brings back
 /// in place of how many the list holds now.
 QString restoreDetail(qsizetype backupCount, qsizetype listCount);
+/// Under the start's question of copies: how many lost readings "Nu
+/// samenvoegen" brings back, "3 leggingen samenvoegen?".
+QString mergeOfferDetail(qsizetype count);
 
 /// The question at start: which files hold readings the list lacks, and whether to merge them now;
 /// unreadable names the files that cannot be read (unreadableCopyText).

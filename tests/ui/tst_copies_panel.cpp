@@ -39,6 +39,7 @@ private:
     std::unique_ptr<FormFixture> fx;
     std::unique_ptr<ui::Velomira36> program;
     std::vector<QString> questions;
+    std::vector<ui::Question> asked;
     bool mergeNow = false;
 
     QString path(const char* name) const { return QDir(dir->path()).filePath(QLatin1String(name)); }
@@ -68,6 +69,7 @@ private:
             s.confirm = [this](const ui::Question& question) {
                 questions.push_back(question.text + QStringLiteral(" [") + question.first + QStringLiteral("/")
                                     + question.second + QStringLiteral("]"));
+                asked.push_back(question);
                 return mergeNow;
             };
         }
@@ -111,6 +113,7 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         fx = std::make_unique<FormFixture>();
         questions.clear();
+        asked.clear();
         mergeNow = false;
     }
     void cleanup()
@@ -289,6 +292,9 @@ private slots:
         QVERIFY(questions[0].contains(QStringLiteral("2 leggingen in VelomiraLijst.txt..path1")));
         QVERIFY(questions[0].contains(QStringLiteral("2 leggingen in VelomiraLijst.txt..path2")));
         QVERIFY(questions[0].endsWith(QStringLiteral("[Nu samenvoegen/Later]")));
+        // It brings readings back: Enter and Esc answer "Later"; a reading in both copies comes once.
+        QVERIFY(asked[0].safeDefault);
+        QCOMPARE(asked[0].detail, QStringLiteral("3 leggingen samenvoegen?"));
         if (now) {
             QCOMPARE(read(path("VelomiraLijst.txt")), crlf({a, c, b}));
             QVERIFY(history()->isVisible());
@@ -321,6 +327,19 @@ private slots:
         QCOMPARE(read(path("VelomiraLijst.txt")), crlf({a, b}));
     }
 
+    // Only lost readings are counted in the start's question: an edit's old text is no reading to bring back.
+    void theStartCountsOnlyLostReadings()
+    {
+        write(path("VelomiraLijst.txt"), crlf({a}));
+        write(path(copyName), crlf({"01.jan.24 (oud) [0] 01 02 03", b, c}));
+        start();
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), size_t(1), 5000);
+        QVERIFY(asked[0].text.contains(QStringLiteral("2 leggingen in ") + QString::fromLatin1(copyName)));
+        QCOMPARE(asked[0].detail, QStringLiteral("2 leggingen samenvoegen?"));
+        QVERIFY(pastTheQuestion());
+        QCOMPARE(read(path("VelomiraLijst.txt")), crlf({a}));
+    }
+
     // The running program asks in a question box of its own, the answers named;
     // Escape is "Later".
     void theStartAsksInABoxWhereEscapeIsLater()
@@ -328,7 +347,7 @@ private slots:
         write(path("VelomiraLijst.txt"), crlf({a}));
         write(path(copyName), crlf({a, b}));
         // Read while the box is open, checked once it is answered.
-        QString title, text, defaultAnswer, escapeAnswer;
+        QString title, text, detail, defaultAnswer, escapeAnswer;
         QStringList answers;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         bool owned = true, seen = false;
@@ -342,6 +361,7 @@ private slots:
             seen = true;
             title = box->windowTitle();
             text = box->text();
+            detail = box->informativeText();
             icon = box->icon();
             for (const QAbstractButton* button : box->buttons())
                 answers << button->text();
@@ -360,10 +380,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(seen, 5000);
         QCOMPARE(title, QStringLiteral("Velomira36"));
         QCOMPARE(text, saved::copiesOfferMessage({{QString::fromLatin1(copyName), 1}}));
+        QCOMPARE(detail, QStringLiteral("1 legging samenvoegen?"));
         QCOMPARE(icon, QMessageBox::Question);
         answers.sort();
         QCOMPARE(answers, (QStringList{QStringLiteral("Later"), QStringLiteral("Nu samenvoegen")}));
-        QCOMPARE(defaultAnswer, QStringLiteral("Nu samenvoegen"));
+        QCOMPARE(defaultAnswer, QStringLiteral("Later")); // a merge brings readings back: Enter does not
         QCOMPARE(escapeAnswer, QStringLiteral("Later"));
         QVERIFY(!owned);
         QCOMPARE(read(path("VelomiraLijst.txt")), crlf({a}));

@@ -9,6 +9,10 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSemaphore>
+#include <QTimer>
+
+#include <atomic>
 
 // Saving a layout from the main window, and its two buttons that open the list.
 class TestSaveLayout : public QObject {
@@ -186,6 +190,73 @@ private slots:
         QCOMPARE(s->fx.messages.back(), refused());
         QCOMPARE(SavedFixture::bytes(s->listPath()).count("\r\n"), 2);
     }
+
+    // A step held in the disk's sync (here by the step hook, on the step's thread) leaves the
+    // window painting, shows a busy cursor after a moment and gives the pointer back after it.
+    void aStepHeldByTheDiskKeepsTheWindowPainting_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("Bewaren") << QStringLiteral("btBewaren");
+        QTest::newRow("Wis Selectie") << QStringLiteral("btWisSel");
+    }
+    void aStepHeldByTheDiskKeepsTheWindowPainting()
+    {
+        QFETCH(QString, step);
+        SavedFixture::write(s->listPath(), oldLine);
+        QWidget* window = s->form();
+        if (step == QLatin1String("btWisSel")) {
+            click("btLst");
+            window = s->history();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            s->clickRow(0);
+            s->confirm = [](const ui::Question&) { return true; };
+        }
+        QSemaphore go;
+        std::atomic<bool> held{false};
+        s->form()->services().listStore->setStepHook([&] {
+            held = true;
+            go.tryAcquire(1, 10000); // on the window's thread this would stop the test for 10 s, and fail it
+        });
+        PaintCount paints(window);
+        bool painted = false, busyCursor = false, fileUntouched = false;
+        QTimer probe; // answers only while the window's thread does
+        probe.setInterval(5);
+        connect(&probe, &QTimer::timeout, this, [&] {
+            if (!held)
+                return;
+            if (paints.count == 0) {
+                window->update();
+                return;
+            }
+            painted = true;
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            if (!cursor || cursor->shape() != Qt::BusyCursor)
+                return;
+            busyCursor = true;
+            fileUntouched = SavedFixture::bytes(s->listPath()) == oldLine;
+            probe.stop();
+            go.release();
+        });
+        probe.start();
+        s->child<QPushButton>(window, step.toLatin1().constData())->click();
+        QVERIFY(painted);
+        QVERIFY(busyCursor);
+        QVERIFY(fileUntouched);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(s->fx.messages.empty());
+        QCOMPARE(SavedFixture::bytes(s->listPath()).count("\r\n"), step == QLatin1String("btBewaren") ? 2 : 0);
+    }
+
+private:
+    struct PaintCount : QObject {
+        explicit PaintCount(QWidget* window) { window->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+        int count = 0;
+    };
 };
 
 QTEST_MAIN(TestSaveLayout)

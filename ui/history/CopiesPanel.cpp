@@ -6,6 +6,7 @@
 #include "ui/Buttons.h"
 #include "ui/Keys.h"
 #include "ui/Placement.h"
+#include "ui/StoreStep.h"
 #include "ui/Theme.h"
 
 #include <QEvent>
@@ -16,9 +17,11 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <numeric>
 #include <memory>
 #include <utility>
 
@@ -69,11 +72,31 @@ QString UnreadableText(const saved::OfferedCopy& copy)
     return saved::unreadableCopyText(copy.fileName(), copy.unreadable);
 }
 
+// How many readings merging every copy brings back: a reading lost in two copies comes once.
+// Counted from the lines shown while they are all of them; past that, copy by copy.
+qsizetype LostReadings(const QList<saved::OfferedCopy>& copies)
+{
+    QSet<QString> lines;
+    qsizetype counted = 0;
+    for (const saved::OfferedCopy& copy : copies) {
+        if (!copy.unreadable.isEmpty())
+            continue;
+        const QStringList missing = copy.missing();
+        if (missing.size() < copy.lost)
+            return std::accumulate(copies.begin(), copies.end(), qsizetype(0),
+                                   [](qsizetype sum, const saved::OfferedCopy& c) { return sum + c.lost; });
+        lines.unite(QSet<QString>(missing.begin(), missing.end()));
+        counted += copy.lost;
+    }
+    return counted > 0 ? lines.size() : 0;
+}
+
 } // namespace
 
 bool MergeCopy(const Services& services, const QString& path, const saved::MergeChoice& choice)
 {
-    const saved::ListOutcome outcome = services.listStore->mergeCopy(path, choice);
+    const saved::ListOutcome outcome =
+        RunStoreStep([&store = *services.listStore, &path, &choice] { return store.mergeCopy(path, choice); });
     if (outcome.error())
         services.showMessage(outcome.error()->message());
     else if (!outcome->unstorable.isEmpty())
@@ -110,17 +133,21 @@ CopiesPanel::CopiesPanel(Services services, QWidget* window, QSize baseSize)
         QStringLiteral("Bied dit bestand niet meer aan; het blijft bewaard, met .genegeerd achter de naam"));
     connect(m_ignore, &QPushButton::clicked, this, &CopiesPanel::ignoreShown);
     m_look = new QFutureWatcher<QList<saved::OfferedCopy>>(this);
-    connect(m_look, &QFutureWatcherBase::finished, this, [this] {
-        m_looking = false;
-        if (m_lookAgain) {
-            m_lookAgain = false;
-            refresh();
-            return;
-        }
-        if (m_look->future().resultCount() > 0)
-            showOffered(m_look->result());
-    });
+    // Shown after a step that runs meanwhile: it may be the merge of the file on show.
+    connect(m_look, &QFutureWatcherBase::finished, this, [this] { AfterStoreSteps(this, [this] { lookEnded(); }); });
     hide();
+}
+
+void CopiesPanel::lookEnded()
+{
+    m_looking = false;
+    if (m_lookAgain) {
+        m_lookAgain = false;
+        refresh();
+        return;
+    }
+    if (m_look->future().resultCount() > 0)
+        showOffered(m_look->result());
 }
 
 void CopiesPanel::refresh()
@@ -205,9 +232,11 @@ void CopiesPanel::mergeShown()
 {
     if (m_offered.isEmpty() || !m_offered.first().unreadable.isEmpty())
         return;
-    const bool changed = MergeCopy(m_services, m_offered.first().path, choice());
+    const QString path = m_offered.first().path;
+    const bool changed = MergeCopy(m_services, path, choice());
     // The file is set aside: the next one shows at once, and a look confirms it.
-    m_offered.removeFirst();
+    // A look may have ended while the merge ran: the file goes by its name.
+    m_offered.removeIf([&path](const saved::OfferedCopy& copy) { return copy.path == path; });
     showOffered(m_offered);
     refresh();
     if (changed)
@@ -218,10 +247,11 @@ void CopiesPanel::ignoreShown()
 {
     if (m_offered.isEmpty())
         return;
-    if (auto error = m_services.listStore->ignoreCopy(m_offered.first().path))
+    const QString path = m_offered.first().path;
+    if (auto error = RunStoreStep([&store = *m_services.listStore, &path] { return store.ignoreCopy(path); }))
         m_services.showMessage(error->message());
     else
-        m_offered.removeFirst();
+        m_offered.removeIf([&path](const saved::OfferedCopy& copy) { return copy.path == path; });
     showOffered(m_offered);
     refresh();
 }
@@ -268,7 +298,7 @@ void OfferCopiesOnceShown(QWidget* mainWindow, const Services& services, std::fu
     auto* watch = new FirstPaintWatch(mainWindow, [mainWindow, services, openList = std::move(openList)] {
         auto* look = new QFutureWatcher<QList<saved::OfferedCopy>>(mainWindow);
         look->setObjectName(QStringLiteral("CopiesOffer"));
-        QObject::connect(look, &QFutureWatcherBase::finished, mainWindow, [look, services, openList] {
+        const auto ask = [look, services, openList] {
             look->deleteLater(); // after the question: until then the offer is under way
             if (look->future().resultCount() == 0)
                 return;
@@ -290,7 +320,10 @@ void OfferCopiesOnceShown(QWidget* mainWindow, const Services& services, std::fu
                                  .title = QStringLiteral("Velomira36"),
                                  .text = saved::copiesOfferMessage(counts, unreadable),
                                  .first = QStringLiteral("Nu samenvoegen"),
-                                 .second = QStringLiteral("Later")};
+                                 .second = QStringLiteral("Later"),
+                                 // Old versions and deleted lines stay out of it: only lost readings are counted.
+                                 .detail = saved::mergeOfferDetail(LostReadings(copies)),
+                                 .safeDefault = true};
             if (!services.confirm(offer))
                 return;
             for (const saved::OfferedCopy& copy : copies) {
@@ -298,7 +331,10 @@ void OfferCopiesOnceShown(QWidget* mainWindow, const Services& services, std::fu
                     MergeCopy(services, copy.path);
             }
             openList();
-        });
+        };
+        // Asked after a save that runs meanwhile, not in the middle of it.
+        QObject::connect(look, &QFutureWatcherBase::finished, mainWindow,
+                         [look, ask] { AfterStoreSteps(look, ask); });
         look->setFuture(LookAside(services.listStore->copiesSearch(), saved::CopiesSearch::SetAside::Merged));
     });
     watch->setObjectName(QStringLiteral("CopiesOffer"));

@@ -44,6 +44,7 @@ signals:
     void merged();
 
 private:
+    void lookEnded();
     void showOffered(QList<saved::OfferedCopy> offered);
     void fillLines(const saved::OfferedCopy& first);
     void mergeShown();

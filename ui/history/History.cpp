@@ -10,6 +10,7 @@
 #include "ui/Buttons.h"
 #include "ui/Keys.h"
 #include "ui/Placement.h"
+#include "ui/StoreStep.h"
 #include "ui/Theme.h"
 #include "ui/history/CopiesPanel.h"
 #include "ui/history/ListLinesModel.h"
@@ -95,7 +96,7 @@ model::ListWatcher::Readiness TVerleden::readiness() const
     // Search results and the analysis's lines are not the file's; an operation reloads them.
     if (!isVisible() || m_shown.searching())
         return model::ListWatcher::Readiness::NotWanted;
-    if (m_busy || !isEnabled() || QApplication::activeModalWidget())
+    if (m_busy || StoreStepRunning() || !isEnabled() || QApplication::activeModalWidget())
         return model::ListWatcher::Readiness::Busy;
     return model::ListWatcher::Readiness::Ready;
 }

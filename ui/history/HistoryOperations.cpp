@@ -7,6 +7,7 @@
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
 #include "ui/Keys.h"
+#include "ui/StoreStep.h"
 #include "ui/history/ListLinesModel.h"
 
 #include <QAbstractButton>
@@ -149,7 +150,8 @@ void TVerleden::btWisSelClick()
     if (!plan.needsConfirmation()
         || !confirm(QStringLiteral("Selectie wordt verwijderd!"), saved::deleteSelectionDetail(plan.rows.size())))
         return;
-    const saved::ListOutcome outcome = store().deleteRows(read->stamp, plan.rows, &plan.lines);
+    const saved::ListOutcome outcome =
+        RunStoreStep([&store = store(), &read, &plan] { return store.deleteRows(read->stamp, plan.rows, &plan.lines); });
     if (!takeOutcome(outcome, saved::listChangedMessage()))
         return;
     reloadList(outcome->lines, outcome->version(), saved::changedListCaption(outcome->lines.size()));
@@ -166,7 +168,7 @@ void TVerleden::btWisLstClick()
     if (!confirm(QStringLiteral("Alle Leggingen Wissen?!"), saved::clearListDetail(m_model->rowCount())))
         return;
     // The user agreed to clear the lines the window shows: only those.
-    const saved::ListOutcome outcome = store().clear(m_watcher->loaded().stamp);
+    const saved::ListOutcome outcome = RunStoreStep([&store = store(), shown = m_watcher->loaded().stamp] { return store.clear(shown); });
     if (!takeOutcome(outcome, saved::listChangedNothingClearedMessage()))
         return;
     showLines({.lines = outcome->lines,
@@ -190,7 +192,7 @@ void TVerleden::btHerstelClick()
     const BusyWhileAsking busy(m_busy);
     if (!confirm(QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?"), restoreDetail()))
         return;
-    const saved::ListOutcome outcome = store().restore();
+    const saved::ListOutcome outcome = RunStoreStep([&store = store()] { return store.restore(); });
     if (outcome.error()) {
         // The list file still holds what it held.
         showFileError(*outcome.error());
@@ -220,14 +222,16 @@ void TVerleden::btBewerkClick()
         return;
     }
     const BusyWhileAsking busy(m_busy);
-    if (!takeOutcome(store().backUp(read->stamp, &read->lines), saved::listChangedMessage()))
+    if (!takeOutcome(RunStoreStep([&store = store(), &read] { return store.backUp(read->stamp, &read->lines); }), saved::listChangedMessage()))
         return;
     const std::optional<QString> answer = m_services.askText(
         QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."), *plan.remark);
     if (!answer)
         return;
-    const saved::ListOutcome outcome =
-        store().replaceRow(read->stamp, plan.row, saved::editedLine(plan, *answer), &read->lines);
+    const saved::ListOutcome outcome = RunStoreStep([&store = store(), &read, row = plan.row,
+                                                     line = saved::editedLine(plan, *answer)] {
+        return store.replaceRow(read->stamp, row, line, &read->lines);
+    });
     if (!takeOutcome(outcome, saved::listChangedMessage()))
         return; // the file and the window keep the old remark
     // The list on show is the whole file since showWholeFile above, and keeps its row count.

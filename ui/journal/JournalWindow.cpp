@@ -10,6 +10,7 @@
 #include "ui/Keys.h"
 #include "ui/Placement.h"
 #include "ui/Settings.h"
+#include "ui/StoreStep.h"
 #include "ui/journal/JournalDetails.h"
 #include "ui/journal/JournalModel.h"
 
@@ -269,7 +270,7 @@ model::ListWatcher::Readiness JournalWindow::readiness() const
 {
     if (!isVisible())
         return model::ListWatcher::Readiness::NotWanted;
-    if (m_busy || QApplication::activeModalWidget())
+    if (m_busy || StoreStepRunning() || QApplication::activeModalWidget())
         return model::ListWatcher::Readiness::Busy;
     return model::ListWatcher::Readiness::Ready;
 }
@@ -495,14 +496,16 @@ void JournalWindow::editRemark()
     }
     // Busy while a dialog is open: the list is not reloaded under the user's choice.
     const QScopedValueRollback<bool> busy(m_busy, true);
-    if (!takeOutcome(store().backUp(read->stamp, &read->lines)))
+    if (!takeOutcome(RunStoreStep([&store = store(), &read] { return store.backUp(read->stamp, &read->lines); })))
         return;
     const std::optional<QString> answer = m_services.askText(
         QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."), *plan.remark);
     if (!answer)
         return;
-    const saved::ListOutcome outcome =
-        store().replaceRow(read->stamp, plan.row, saved::editedLine(plan, *answer), &read->lines);
+    const saved::ListOutcome outcome = RunStoreStep([&store = store(), &read, row = plan.row,
+                                                     line = saved::editedLine(plan, *answer)] {
+        return store.replaceRow(read->stamp, row, line, &read->lines);
+    });
     if (!takeOutcome(outcome))
         return;
     takeLines(outcome->lines, outcome->version());
@@ -528,7 +531,8 @@ void JournalWindow::deleteSelection()
             return;
     }
     const QList<qsizetype> rows(lines.begin(), lines.end());
-    const saved::ListOutcome outcome = store().deleteRows(read->stamp, rows, &read->lines);
+    const saved::ListOutcome outcome =
+        RunStoreStep([&store = store(), &read, &rows] { return store.deleteRows(read->stamp, rows, &read->lines); });
     if (!takeOutcome(outcome))
         return;
     takeLines(outcome->lines, outcome->version());

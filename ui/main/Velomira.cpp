@@ -12,6 +12,7 @@
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
 #include "ui/Keys.h"
+#include "ui/StoreStep.h"
 #include "ui/Theme.h"
 #include "ui/main/BlossomChoice.h"
 #include "ui/main/CardBoard.h"
@@ -559,7 +560,9 @@ void TForm1::SaveLayout()
                                                       {m_reading->blossomRule(), m_reading->blossomNumber()});
         // The history window reads the list anew when it shows, or at once
         // when it is on show (saveEnded): the lines are not needed here.
-        const saved::ListOutcome outcome = m_services.listStore->save(line, saved::ListStore::Lines::NotWanted);
+        // A slow disk holds the step in its syncs: the window paints meanwhile.
+        const saved::ListOutcome outcome = RunStoreStep(
+            [&store = *m_services.listStore, &line] { return store.save(line, saved::ListStore::Lines::NotWanted); });
         // A line in the list counts as saved even when its backup failed, so a
         // second press does not put it there twice.
         if (outcome->written) {
