@@ -5,8 +5,10 @@
 #include "saved/list_file.h"
 #include "ui/statistics/Statistics.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -14,6 +16,35 @@
 namespace {
 
 constexpr int LineCount = 100000;
+
+// Notes the paint of the two charts and of the counts' rows.
+class PaintSeen : public QObject {
+public:
+    explicit PaintSeen(QWidget& window)
+    {
+        for (const char* name : {"grAantallen", "grVerloop"})
+            watch(window.findChild<QWidget*>(QLatin1String(name)));
+        watch(window.findChild<QAbstractScrollArea*>(QStringLiteral("tvAantallen"))->viewport());
+    }
+    bool all() const { return m_painted.size() == m_watched; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted.insert(watched);
+        return false;
+    }
+
+private:
+    void watch(QWidget* w)
+    {
+        w->installEventFilter(this);
+        ++m_watched;
+    }
+    QSet<QObject*> m_painted;
+    qsizetype m_watched = 0;
+};
 
 // The statistics window on a list of 100 000 saved layouts over all decks and
 // twelve years, offscreen, on the watch a list window would hand it.
@@ -36,11 +67,19 @@ struct Setup {
                                          owner.get());
     }
 
-    // Until the window's pending layout and scene changes are done and it is painted.
-    static void drawn(QWidget& w)
+    // Until the window's pending layout changes are done and what changed is
+    // painted, as the user sees it. The window's update request comes on a
+    // timer of the platform: it is sent here at once, which paints exactly the
+    // parts marked changed. Each chart and the counts' rows must have had
+    // their paint, or the figure would leave out what the user waits for.
+    static void drawn(benchmark::State& state, QWidget& w)
     {
+        PaintSeen seen(w);
         QCoreApplication::processEvents();
-        w.repaint();
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&w, &request);
+        if (!seen.all())
+            state.SkipWithError("the charts or the counts were not painted");
     }
 };
 
@@ -62,8 +101,12 @@ void StatisticsOpen(benchmark::State& state)
     for (auto _ : state) {
         auto window = std::make_unique<ui::StatisticsWindow>(s.services, *s.watcher);
         window->showStatistics(3);
-        Setup::drawn(*window);
+        Setup::drawn(state, *window);
         benchmark::DoNotOptimize(window->statistics().readings);
+        // Closing it is no part of the wait.
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(StatisticsOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -75,13 +118,14 @@ void StatisticsPeriod(benchmark::State& state)
     if (!s.window) {
         s.window = std::make_unique<ui::StatisticsWindow>(s.services, *s.watcher);
         s.window->showStatistics(3);
-        Setup::drawn(*s.window);
+        QCoreApplication::processEvents();
     }
-    bool year = false;
+    // Kept across the runs, so that each step is a change.
+    static bool year = false;
     for (auto _ : state) {
         year = !year;
         s.window->showPeriod(year ? saved::PeriodChoice::Year : saved::PeriodChoice::All);
-        Setup::drawn(*s.window);
+        Setup::drawn(state, *s.window);
         benchmark::DoNotOptimize(s.window->statistics().readings);
     }
 }
