@@ -124,7 +124,8 @@ void StatisticsWindow::buildControls()
     setFont(PixelFont(QStringLiteral("Tahoma"), 13));
     SetColour(this, QPalette::Window, LightLilac);
     setAutoFillBackground(true);
-    resize(1100, 700);
+    // Wide enough for the counts' verdicts whole, within a 1366 × 768 screen.
+    resize(1340, 700);
 
     m_charts = new StatisticsCharts(this);
     connect(m_charts, &StatisticsCharts::barClicked, this, [this](int index) {
@@ -178,8 +179,8 @@ void StatisticsWindow::buildControls()
     right->addWidget(tvVerloop, 2);
 
     auto* middle = new QHBoxLayout;
-    middle->addLayout(left, 3);
-    middle->addLayout(right, 2);
+    middle->addLayout(left, 10);
+    middle->addLayout(right, 11);
 
     auto* summary = new QHBoxLayout;
     summary->addWidget(lbAantal);
@@ -283,7 +284,6 @@ QWidget* StatisticsWindow::buildTopCards()
         auto* label = makeLabel(box, "", QString());
         label->setObjectName(QStringLiteral("lbTop%1").arg(i + 1));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setWordWrap(true);
         label->setFont(PixelFont(QStringLiteral("Tahoma"), 12));
         column->addWidget(view, 0, Qt::AlignHCenter);
         column->addWidget(label);
@@ -504,9 +504,17 @@ void StatisticsWindow::showTable()
                {cardName(card), QString::number(s.count), percent(s.share), saved::dutchNumber(s.expected, 1),
                 saved::dutchNumber(s.pValue, 4), verdict});
     }
-    // Measured once: measuring every row again on each count took longer than the count.
+    // Measured once: measuring every row again on each count took longer than
+    // the count. The verdict is measured by its longest text, which a mark changes.
     if (first)
         tvAantallen->resizeColumnsToContents();
+    const QFontMetrics metrics(tvAantallen->font());
+    int verdict = 0;
+    for (int row = 0; row < m_counts->rowCount(); ++row)
+        verdict = std::max(verdict, metrics.horizontalAdvance(m_counts->item(row, 5)->text()));
+    const int wanted = verdict + 2 * metrics.averageCharWidth();
+    if (tvAantallen->columnWidth(5) < wanted)
+        tvAantallen->setColumnWidth(5, wanted);
 }
 
 void StatisticsWindow::chooseTrendCard(int card)
