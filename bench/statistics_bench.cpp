@@ -22,8 +22,12 @@ class PaintSeen : public QObject {
 public:
     explicit PaintSeen(QWidget& window)
     {
-        for (const char* name : {"grAantallen", "grVerloop"})
-            watch(window.findChild<QWidget*>(QLatin1String(name)));
+        for (const char* name : {"grAantallen", "grVerloop"}) {
+            // A chart view paints into its viewport.
+            auto* chart = window.findChild<QWidget*>(QLatin1String(name));
+            auto* area = qobject_cast<QAbstractScrollArea*>(chart);
+            watch(area ? area->viewport() : chart);
+        }
         watch(window.findChild<QAbstractScrollArea*>(QStringLiteral("tvAantallen"))->viewport());
     }
     bool all() const { return m_painted.size() == m_watched; }
@@ -103,6 +107,8 @@ void StatisticsOpen(benchmark::State& state)
         window->showStatistics(3);
         Setup::drawn(state, *window);
         benchmark::DoNotOptimize(window->statistics().readings);
+        if (state.error_occurred())
+            break;
         // Closing it is no part of the wait.
         state.PauseTiming();
         window.reset();
