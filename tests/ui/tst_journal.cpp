@@ -362,7 +362,8 @@ private slots:
         activate(journal());
         QStringList questions;
         s.confirm = [&](const ui::Question& q) {
-            questions << q.text;
+            // It deletes readings: Cancel is the default, and it says how many.
+            questions << q.text + QLatin1Char('|') + q.detail + (q.safeDefault ? QStringLiteral("|Cancel first") : QString());
             return true;
         };
         makeCurrent(4);
@@ -370,7 +371,7 @@ private slots:
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTest::keyClick(table(), Qt::Key_Delete);
         QTRY_COMPARE(questions.size(), 1);
-        QCOMPARE(questions.front(), QStringLiteral("Selectie wordt verwijderd!"));
+        QCOMPARE(questions.front(), QStringLiteral("Selectie wordt verwijderd!|2 leggingen wissen?|Cancel first"));
         QStringList after = Lines;
         after.removeAt(6);
         after.removeAt(4);

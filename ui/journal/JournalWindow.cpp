@@ -527,7 +527,9 @@ void JournalWindow::deleteSelection()
         if (!m_services.confirm
             || !m_services.confirm(Question{.look = Question::Look::Warning,
                                             .title = QStringLiteral("Lijst"),
-                                            .text = QStringLiteral("Selectie wordt verwijderd!")}))
+                                            .text = QStringLiteral("Selectie wordt verwijderd!"),
+                                            .detail = saved::deleteSelectionDetail(static_cast<qsizetype>(lines.size())),
+                                            .safeDefault = true}))
             return;
     }
     const QList<qsizetype> rows(lines.begin(), lines.end());
