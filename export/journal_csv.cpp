@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace exporting {
@@ -22,11 +23,60 @@ bool runsAsFormula(QStringView field)
     return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
 }
 
+bool needsQuoting(char16_t u)
+{
+    return u == u',' || u == u'"' || u == u'\r' || u == u'\n';
+}
+
+// Four UTF-16 units read as one word, so the records' long ASCII runs are
+// looked at four at a time.
+constexpr quint64 Lanes = 0x0001000100010001ULL;
+constexpr quint64 LaneTops = 0x8000800080008000ULL;
+
+quint64 wordAt(const char16_t* s)
+{
+    quint64 word;
+    std::memcpy(&word, s, sizeof word);
+    return word;
+}
+
+// Nonzero when a unit of the word is `unit`.
+quint64 unitIn(quint64 word, char16_t unit)
+{
+    const quint64 x = word ^ (Lanes * unit);
+    return (x - Lanes) & ~x & LaneTops;
+}
+
+bool isAsciiWord(quint64 word)
+{
+    return (word & (Lanes * 0xFF80)) == 0;
+}
+
+// The four ASCII units of a word as four bytes.
+char* putAsciiWord(char* p, quint64 word)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        word = (word | (word >> 8)) & 0x0000FFFF0000FFFFULL;
+        const auto bytes = static_cast<quint32>(word | (word >> 16));
+        std::memcpy(p, &bytes, sizeof bytes);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            p[i] = static_cast<char>(word >> (16 * i));
+    }
+    return p + 4;
+}
+
 bool needsQuotes(QStringView field)
 {
-    for (QChar c : field) {
-        const char16_t u = c.unicode();
-        if (u == u',' || u == u'"' || u == u'\r' || u == u'\n')
+    const char16_t* s = field.utf16();
+    const char16_t* const end = s + field.size();
+    for (; end - s >= 4; s += 4) {
+        const quint64 word = wordAt(s);
+        if (unitIn(word, u',') | unitIn(word, u'"') | unitIn(word, u'\r') | unitIn(word, u'\n'))
+            return true;
+    }
+    for (; s < end; ++s) {
+        if (needsQuoting(*s))
             return true;
     }
     return false;
@@ -55,6 +105,10 @@ char* putField(char* p, QStringView field)
     const char16_t* s = field.utf16();
     const char16_t* const end = s + field.size();
     while (s < end) {
+        for (quint64 word; end - s >= 4 && isAsciiWord(word = wordAt(s)) && !unitIn(word, u'"'); s += 4)
+            p = putAsciiWord(p, word);
+        if (s == end)
+            break;
         const char16_t c = *s++;
         if (c < 0x80) {
             if (c == u'"')
@@ -232,6 +286,8 @@ WriteOutcome writeJournalCsv(const QString& path, qsizetype count, const std::fu
             const qsizetype end = std::min(count, first + ChunkRows);
             for (qsizetype r = first; r < end; ++r)
                 records.append(out, lineAt(r));
+            if (first == 0 && end < count) // room for the rest, as long as these: no copy of a grown buffer
+                out.reserve(out.size() / end * count * 9 / 8);
         }
         file.write(out); // an error stays with the file, and its commit reports it
         return goOn(count, count);
