@@ -6,6 +6,10 @@
 
 #include <QIODevice>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -70,6 +74,14 @@ bool needsQuotes(QStringView field)
 {
     const char16_t* s = field.utf16();
     const char16_t* const end = s + field.size();
+#if defined(__SSE2__)
+    for (; end - s >= 8; s += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const auto is = [v](char16_t unit) { return _mm_cmpeq_epi16(v, _mm_set1_epi16(static_cast<short>(unit))); };
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(is(u','), is(u'"')), _mm_or_si128(is(u'\r'), is(u'\n')))))
+            return true;
+    }
+#endif
     for (; end - s >= 4; s += 4) {
         const quint64 word = wordAt(s);
         if (unitIn(word, u',') | unitIn(word, u'"') | unitIn(word, u'\r') | unitIn(word, u'\n'))
@@ -105,6 +117,17 @@ char* putField(char* p, QStringView field)
     const char16_t* s = field.utf16();
     const char16_t* const end = s + field.size();
     while (s < end) {
+#if defined(__SSE2__)
+        // Eight units at a time while they are ASCII and no quote, which Qt's own encoder does too.
+        for (; end - s >= 8; s += 8, p += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            const __m128i nonAscii = _mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF80)));
+            const __m128i quote = _mm_and_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(u'"')), _mm_set1_epi16(1));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(nonAscii, quote), _mm_setzero_si128())) != 0xFFFF)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(v, v));
+        }
+#endif
         for (quint64 word; end - s >= 4 && isAsciiWord(word = wordAt(s)) && !unitIn(word, u'"'); s += 4)
             p = putAsciiWord(p, word);
         if (s == end)
