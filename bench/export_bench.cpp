@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The journal's exports: the CSV of 100 000 readings against reading, splitting
-// and writing the same bytes; the PDF of 1 000 readings against a bare QPdfWriter
-// drawing the same rows' texts and pictures.
+// and writing the same bytes (buffered, and as durably as the export writes);
+// the PDF of 1 000 readings against a bare QPdfWriter drawing the same rows'
+// texts and pictures.
 #include "bench/ratio_reporter.h"
 #include "bench/sample_list.h"
 #include "catalogue/card_image.h"
@@ -17,6 +18,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -72,16 +74,21 @@ void CsvExport(benchmark::State& state)
 }
 BENCHMARK(CsvExport)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The reference's read: the raw bytes split into strings.
+QStringList readAndSplit(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
 void ReadSplitAndWrite(benchmark::State& state)
 {
     Setup& s = setup();
     if (s.csvBytes.isEmpty())
         state.SkipWithError("CsvExport must run first");
     for (auto _ : state) {
-        QFile file(s.listPath);
-        file.open(QIODevice::ReadOnly);
-        const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        benchmark::DoNotOptimize(lines.size());
+        benchmark::DoNotOptimize(readAndSplit(s.listPath).size());
         QFile out(s.outPath + QStringLiteral(".ref"));
         out.open(QIODevice::WriteOnly | QIODevice::Truncate);
         out.write(s.csvBytes);
@@ -89,6 +96,23 @@ void ReadSplitAndWrite(benchmark::State& state)
     }
 }
 BENCHMARK(ReadSplitAndWrite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same, with the export's durable replacement: a temporary file, its sync
+// and the rename (QSaveFile), which the buffered write above does not pay.
+void ReadSplitAndWriteDurably(benchmark::State& state)
+{
+    Setup& s = setup();
+    if (s.csvBytes.isEmpty())
+        state.SkipWithError("CsvExport must run first");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readAndSplit(s.listPath).size());
+        QSaveFile out(s.outPath + QStringLiteral(".ref"));
+        out.open(QIODevice::WriteOnly);
+        out.write(s.csvBytes);
+        out.commit();
+    }
+}
+BENCHMARK(ReadSplitAndWriteDurably)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void PdfJournal(benchmark::State& state)
 {
@@ -154,6 +178,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const int status = bench::runWithRatios(argc, argv,
                                             {{"csv-100k", "CsvExport", "ReadSplitAndWrite", 1.5},
+                                             {"csv-100k-durable", "CsvExport", "ReadSplitAndWriteDurably", 1.5},
                                              {"pdf-journal-1k", "PdfJournal", "BarePdfWriter", 2.0}});
     g_setup.reset();
     return status;

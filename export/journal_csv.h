@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalogue/counts.h"
 #include "export/file_write.h"
 #include "export/journal_row.h"
 
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <functional>
 #include <span>
 
@@ -31,8 +33,24 @@ QByteArray journalCsvHead();
 /// number and name, the line as saved.
 void appendJournalCsvRecord(QString& out, const JournalRow& row);
 
-/// The whole CSV of `count` lines, written through a temporary file in
-/// chunks; `goOn(done, count)` is asked before each, false cancels.
+/// The same records as UTF-8, made straight from the lines: no JournalRow and
+/// no string per field, the deck and card names encoded once. Its bytes are
+/// those of appendJournalCsvRecord's records, converted to UTF-8.
+class JournalCsvRecords {
+public:
+    JournalCsvRecords();
+    /// Appends the record of `line` to `out`.
+    void append(QByteArray& out, QStringView line) const;
+
+private:
+    std::array<QByteArray, catalogue::DeckCount> m_decks; // the deck's field as written
+    // ",12,Vogels" and the other cards of each deck: a card's number and name fields
+    std::array<std::array<QByteArray, catalogue::CardCount>, catalogue::DeckCount> m_cards;
+};
+
+/// The whole CSV of `count` lines, made in memory and written at once through
+/// a temporary file; `goOn(done, count)` is asked every few thousand lines,
+/// false cancels.
 WriteOutcome writeJournalCsv(const QString& path, qsizetype count, const std::function<QString(qsizetype row)>& lineAt,
                              const std::function<bool(qsizetype done, qsizetype count)>& goOn);
 

@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <string_view>
+
 namespace exporting {
 
 namespace {
@@ -28,23 +30,31 @@ QString catalogueText(std::string_view text)
 
 } // namespace
 
-QString isoDateOfSaved(QStringView date)
+std::optional<SavedDate> savedDateOf(QStringView date)
 {
-    static constexpr const char16_t* months[] = {u"jan", u"feb", u"mrt", u"apr", u"mei", u"jun",
-                                                 u"jul", u"aug", u"sep", u"okt", u"nov", u"dec"};
+    // Compared unit by unit: an export asks this of every line.
+    static constexpr std::u16string_view months = u"janfebmrtaprmeijunjulaugsepoktnovdec";
     if (date.size() != SavedDateLength || date[2] != u'.' || date[6] != u'.')
-        return {};
+        return std::nullopt;
     const int day = twoDigits(date.sliced(0, 2));
     const int yy = twoDigits(date.sliced(7, 2));
     int month = 0;
-    for (int m = 0; m < 12; ++m) {
-        if (date.sliced(3, 3) == QStringView(months[m]))
-            month = m + 1;
+    for (size_t m = 0; m < 12 && month == 0; ++m) {
+        if (date[3] == months[3 * m] && date[4] == months[3 * m + 1] && date[5] == months[3 * m + 2])
+            month = static_cast<int>(m) + 1;
     }
     if (day < 0 || yy < 0 || month == 0)
-        return {};
-    const QDate parsed(yy >= 69 ? 1900 + yy : 2000 + yy, month, day);
-    return parsed.isValid() ? parsed.toString(Qt::ISODate) : QString();
+        return std::nullopt;
+    const SavedDate parts{yy >= 69 ? 1900 + yy : 2000 + yy, month, day};
+    if (!QDate::isValid(parts.year, parts.month, parts.day))
+        return std::nullopt;
+    return parts;
+}
+
+QString isoDateOfSaved(QStringView date)
+{
+    const std::optional<SavedDate> parts = savedDateOf(date);
+    return parts ? QDate(parts->year, parts->month, parts->day).toString(Qt::ISODate) : QString();
 }
 
 namespace {
@@ -76,6 +86,13 @@ const DeckTexts& deckTexts()
 
 } // namespace
 
+QString journalDeckName(int deckIndex)
+{
+    if (deckIndex < 0 || deckIndex >= catalogue::DeckCount)
+        return {};
+    return deckTexts().deckNames[static_cast<size_t>(deckIndex)];
+}
+
 QString plainCardName(int deckIndex, int card)
 {
     if (deckIndex < 0 || deckIndex >= catalogue::DeckCount || card < 1 || card > catalogue::CardCount)
@@ -97,7 +114,7 @@ JournalRow journalRow(const QString& line)
     if (!code.ok())
         return row;
     row.deckIndex = code->deckIndex;
-    row.deckName = deckTexts().deckNames[static_cast<size_t>(code->deckIndex)];
+    row.deckName = journalDeckName(code->deckIndex);
     for (size_t i = 0; i < 3; ++i) {
         row.cards[i] = code->cards[i];
         row.cardNames[i] = plainCardName(code->deckIndex, code->cards[i]);

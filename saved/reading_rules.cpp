@@ -135,11 +135,16 @@ QStringView yearOfLine(QStringView line)
     return line.sliced(7, qMin<qsizetype>(2, line.size() - 7));
 }
 
-Result<QString, RemarkError> remarkOfLine(QStringView line)
+Result<QStringView, RemarkError> remarkViewOfLine(QStringView line)
 {
     if (line.size() < LineFrameLength)
-        return Result<QString, RemarkError>::failed(RemarkError::TooShort);
-    return line.sliced(RemarkStart, line.size() - LineFrameLength).toString();
+        return Result<QStringView, RemarkError>::failed(RemarkError::TooShort);
+    return line.sliced(RemarkStart, line.size() - LineFrameLength);
+}
+
+Result<QString, RemarkError> remarkOfLine(QStringView line)
+{
+    return remarkViewOfLine(line).map([](QStringView remark) { return remark.toString(); });
 }
 
 Result<QString, RemarkError> replaceRemark(QStringView line, const QString& newRemark)

@@ -62,6 +62,8 @@ enum class RemarkError {
 
 /// The Remark: the line without its first 11 and last 14 characters.
 Result<QString, RemarkError> remarkOfLine(QStringView line);
+/// The same, as a part of `line`, for readers of many lines that keep no copy.
+Result<QStringView, RemarkError> remarkViewOfLine(QStringView line);
 
 /// The line with its Remark replaced: on one line, "..." when empty, no
 /// limit of length. A line too short has no remark to replace, and keeps

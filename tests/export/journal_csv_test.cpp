@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <cctype>
 #include <string>
@@ -141,3 +144,73 @@ TEST(JournalRow, IsoDatesOfSavedDates)
 }
 
 } // namespace
+
+namespace {
+
+// Lines whose records have every kind of field: quotes, commas, a formula,
+// non-ASCII letters, a pair and a lone surrogate, a kept number, no code.
+QStringList trickyLines()
+{
+    return {
+        QStringLiteral("05.mrt.24 (Vogels,Boom,Sleutel) [0] 12 05 33"),
+        QStringLiteral("06.apr.24 (zei \"ja\"; (niet) [0] echt) [2] 01 02 03"),
+        QStringLiteral("07.mei.24 (=SUM(A1)+1) [1] 36 35 34"),
+        QStringLiteral("08.jun.24 (-2 of @cmd) [6] 10 20 30"),
+        QStringLiteral("09.jul.24 (café €5 \u00E9\u00E8 \U0001F52E) [4] 04 05 06"),
+        QStringLiteral("10.aug.24 (Werk \u2039Toekomst 30\u203A) [3] 07 08 09"),
+        QStringLiteral("11.sep.24 (\ttab, \r en \n) [5] 11 12 13"),
+        QStringLiteral("31.feb.24 (geen datum) [0] 01 02 03"),
+        QStringLiteral("04.apr.24 (kapot) [0] 1x 11 12"),
+        QStringLiteral("=1+1.jan.24 (formule vooraan) [0] 01 02 03"),
+        QStringLiteral("rommel"),
+        QStringLiteral("\"a\",b"),
+        QString(),
+        QStringLiteral("12.okt.24 (eenzaam ") + QChar(0xD83D) + QStringLiteral(" half) [0] 14 15 16"),
+        QStringLiteral("13.nov.24 (...) [9] 01 02 03"),
+    };
+}
+
+QByteArray rowByRow(const QStringList& lines)
+{
+    QString out;
+    for (const QString& line : lines)
+        exporting::appendJournalCsvRecord(out, journalRow(line));
+    return exporting::journalCsvHead() + out.toUtf8();
+}
+
+} // namespace
+
+TEST(JournalCsv, RecordsMadeAsUtf8AreTheRowByRowRecords)
+{
+    const QStringList lines = trickyLines();
+    const exporting::JournalCsvRecords records;
+    for (const QString& line : lines) {
+        QByteArray fast = "x"; // appends after what is there
+        records.append(fast, line);
+        QString slow = QStringLiteral("x");
+        exporting::appendJournalCsvRecord(slow, journalRow(line));
+        EXPECT_EQ(fast, slow.toUtf8()) << line.toStdString();
+    }
+}
+
+TEST(JournalCsv, FileIsTheRowByRowRecordsAcrossChunks)
+{
+    QStringList lines;
+    while (lines.size() < 10000) // more than two of the export's chunks, and a grown buffer
+        lines += trickyLines();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lijst.csv"));
+    qsizetype asked = 0;
+    const auto outcome = exporting::writeJournalCsv(
+        path, lines.size(), [&](qsizetype r) { return lines.at(r); },
+        [&](qsizetype done, qsizetype count) {
+            EXPECT_EQ(count, lines.size());
+            asked = done;
+            return true;
+        });
+    ASSERT_TRUE(outcome.written()) << outcome.message.toStdString();
+    EXPECT_EQ(asked, lines.size());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), rowByRow(lines));
+}

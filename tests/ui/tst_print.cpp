@@ -2,8 +2,10 @@
 #include "saved_fixture.h"
 
 #include "modal_answer.h"
+#include "ui/main/CardMenu.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QPrintDialog>
@@ -65,6 +67,28 @@ private slots:
                 shown << a->text() + u'\t' + a->shortcut().toString();
             QCOMPARE(shown, expected);
         }
+    }
+
+    void cardPicturesMenuOffersTheWindowsPrintingToo()
+    {
+        // A right-click anywhere on the window offers printing, on a picture too.
+        QWidget* view = s->child<QWidget>(s->form(), "Image4");
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10), view->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(view, &click);
+        auto* menu = s->form()->findChild<ui::CardMenu*>();
+        QTRY_VERIFY(menu->isVisible());
+        const QList<QAction*> window = s->form()->actions();
+        const QList<QAction*> items = menu->actions();
+        QVERIFY(items.size() > window.size() + 1);
+        QCOMPARE(items.mid(items.size() - window.size()), window); // the same actions, with their keys
+        QVERIFY(items[items.size() - window.size() - 1]->isSeparator());
+        QVERIFY(items.first() == menu->cardInfoAction());
+
+        s->savePath = s->path("kaart.pdf");
+        items.last()->trigger();
+        menu->close();
+        QVERIFY(s->fx.messages.empty());
+        QVERIFY(SavedFixture::bytes(s->savePath).startsWith("%PDF"));
     }
 
     void readingAsPdfHoldsWhatTheWindowShows()

@@ -11,6 +11,7 @@
 #include "ui/ExportDialogs.h"
 #include "ui/main/CardBoard.h"
 #include "ui/main/CardComboBox.h"
+#include "ui/main/CardMenu.h"
 
 #include <QAction>
 #include <QHash>
@@ -62,6 +63,9 @@ void TForm1::buildPrintActions()
     pdf->setObjectName(QStringLiteral("actOpslaanPdf"));
     connect(pdf, &QAction::triggered, this, &TForm1::SaveReadingAsPdf);
     addActions({print, pdf});
+    // A card picture opens its own menu: it offers the window's printing too.
+    m_cardMenu->addSeparator();
+    m_cardMenu->addActions({print, pdf});
 }
 
 void TForm1::NoteReopenedLine(const QString& line)
