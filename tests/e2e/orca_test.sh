@@ -118,4 +118,25 @@ said '7'
 blossom=$(/usr/bin/python3 "$(dirname "$0")/accessible_names.py" --blossom 17) || exit 1
 passed=$((passed + blossom))
 
+# The blossom number where the reader is: Orca speaks the focused control's description,
+# not its group's. Where-am-I on the field, then Shift+Tab onto its item "Getal:" and Up
+# past "-- Geen --" onto the rules by the clock, each chosen as the focus comes; Orca's number is the one
+# the group shows.
+listen
+xdotool key KP_Enter
+said 'Eigen getal'
+said 'Bloesemgetal 17.'
+listen
+xdotool key shift+Tab
+said 'Getal:'
+said 'Bloesemgetal 17.'
+for rule in "-- Geen --" Velomira Maandkrt; do
+  listen
+  xdotool key Up
+  said "$rule"
+  number=$(/usr/bin/python3 "$(dirname "$0")/accessible_names.py" --blossom) || exit 1
+  said "Bloesemgetal $number."
+done
+passed=$((passed + 1))
+
 echo "$passed passed, 0 failed"
