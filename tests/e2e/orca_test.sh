@@ -3,7 +3,8 @@
 # a private D-Bus session: the program's keys still work, and Orca says what gets the
 # focus and, asked "where am I", a button's key. Alt+4 shows four cards and back, Alt+M
 # the Magic card, Alt+W keywords, Alt+6 six cards, Alt+G and digits an own number, Tab
-# and Space press a button. Orca's speech is read from its debug file.
+# and Space press a button; on the own-number field and the blossom items Orca says the
+# blossom number the group shows. Orca's speech is read from its debug file.
 if [ -z "${VELOMIRA_PRIVATE_BUS:-}" ]; then
   VELOMIRA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
 fi
