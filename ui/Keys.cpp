@@ -211,11 +211,14 @@ void assign(QWidget& window, std::span<const ControlKey> keys, std::span<const C
         button->setShortcut(key);
         // The screen reader names the key from the binding; the description stays the plain hint.
         // Qt reports no binding for a check box's or radio item's toggle: their description says the key.
+        // A description other than the plain hint is composed by the control's owner, who
+        // hears of the new hint (QEvent::ToolTipChange): the blossom items lead with the number.
         const QString hint = button->toolTip();
+        const QString described = button->accessibleDescription();
         button->setToolTip(HintWithKey(hint, key));
-        if (button->isCheckable())
+        if (button->isCheckable() && (described.isEmpty() || described == hint))
             button->setAccessibleDescription(button->toolTip());
-        else if (button->accessibleDescription().isEmpty() && !hint.isEmpty())
+        else if (described.isEmpty() && !hint.isEmpty())
             button->setAccessibleDescription(hint);
     }
 }

@@ -7,6 +7,7 @@ usage: accessible_names.py LAYOUT-TEXT-FILE [magic]
        accessible_names.py --controls WINDOW-TITLE
        accessible_names.py --keys NAME=KEY...   (each named control announces its key)
        accessible_names.py --blossom NUMBER     (the blossom group describes its number)
+       accessible_names.py --blossom            (prints the number the blossom group describes)
 """
 import sys
 import time
@@ -136,6 +137,14 @@ if sys.argv[1] == "--keys":
         if not any(wanted in b.lower().replace("<", "").replace(">", "").replace("+", "") for b in bindings):
             fail(f"{name!r} announces the keys {bindings}, not {key}")
     print(1)
+    sys.exit(0)
+if sys.argv[1] == "--blossom" and len(sys.argv) == 2:
+    # The group's title is not on the bus (its name is "Bloesemgetal"); its description
+    # is set with the title, from the same number.
+    description = one_named("Bloesemgetal").description
+    if not description.startswith("Bloesemgetal ") or ":" not in description:
+        fail(f"the blossom group describes itself as {description!r}")
+    print(description[len("Bloesemgetal "):description.index(":")])
     sys.exit(0)
 if sys.argv[1] == "--blossom":
     wanted = f"Bloesemgetal {sys.argv[2]}: "

@@ -3,7 +3,8 @@
 # a private D-Bus session: the program's keys still work, and Orca says what gets the
 # focus and, asked "where am I", a button's key. Alt+4 shows four cards and back, Alt+M
 # the Magic card, Alt+W keywords, Alt+6 six cards, Alt+G and digits an own number, Tab
-# and Space press a button. Orca's speech is read from its debug file.
+# and Space press a button; on the own-number field and the blossom items Orca says the
+# blossom number the group shows. Orca's speech is read from its debug file.
 if [ -z "${VELOMIRA_PRIVATE_BUS:-}" ]; then
   VELOMIRA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
 fi
@@ -117,5 +118,26 @@ xdotool type 17
 said '7'
 blossom=$(/usr/bin/python3 "$(dirname "$0")/accessible_names.py" --blossom 17) || exit 1
 passed=$((passed + blossom))
+
+# The blossom number where the reader is: Orca speaks the focused control's description,
+# not its group's. Where-am-I on the field, then Shift+Tab onto its item "Getal:" and Up
+# past "-- Geen --" onto the rules by the clock, each chosen as the focus comes; Orca's number is the one
+# the group shows.
+listen
+xdotool key KP_Enter
+said 'Eigen getal'
+said 'Bloesemgetal 17.'
+listen
+xdotool key shift+Tab
+said 'Getal:'
+said 'Bloesemgetal 17.'
+for rule in "-- Geen --" Velomira Maandkrt; do
+  listen
+  xdotool key Up
+  said "$rule"
+  number=$(/usr/bin/python3 "$(dirname "$0")/accessible_names.py" --blossom) || exit 1
+  said "Bloesemgetal $number."
+done
+passed=$((passed + 1))
 
 echo "$passed passed, 0 failed"

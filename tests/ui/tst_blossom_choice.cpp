@@ -134,12 +134,42 @@ private slots:
         QCOMPARE(items.indexOf(qobject_cast<QRadioButton*>(choice->chosenItem())), chosen);
         QCOMPARE(choice->chosenItem()->focusPolicy(), Qt::StrongFocus);
         QCOMPARE(choice->group()->title(), QStringLiteral("Bloesem Get.: %1").arg(reading.blossomNumber()));
+        // A screen reader speaks the focused control's description: each control of the choice says the number.
+        const QString number = u"Bloesemgetal "_s + choice->group()->title().section(u": "_s, 1) + u'.';
+        for (const QRadioButton* item : items)
+            QCOMPARE(item->accessibleDescription(), number);
+        QCOMPARE(choice->ownNumberEdit()->accessibleDescription(),
+                 number + u" Eigen getal wordt extra aan de optelling toegevoegd."_s);
         if (refused) {
             QCOMPARE(messages.size(), qsizetype(1));
             QVERIFY(messages.front().contains(what));
         } else {
             QVERIFY(messages.isEmpty());
         }
+    }
+
+    // A hint given after the choice is built, as the window's keys give "Getal:" its key
+    // line, follows the number in the description, also once the number changes; the
+    // names stay the captions.
+    void aHintGivenLaterFollowsTheNumber()
+    {
+        QWidget window;
+        model::Reading reading;
+        auto* choice = new ui::BlossomChoice(&window, reading, new QPushButton(&window), new QPushButton(&window),
+                                             [](const QString&) {});
+        QRadioButton* item = choice->group()->findChildren<QRadioButton*>().at(static_cast<int>(BlossomRule::DayCard));
+        item->setToolTip(u"Dagkaart\nSneltoets: Alt+V"_s);
+        QCOMPARE(item->accessibleDescription(), u"Bloesemgetal 0. Dagkaart\nSneltoets: Alt+V"_s);
+        reading.chooseBlossom(BlossomRule::DayCard, Clock);
+        choice->showBlossomNumber();
+        const QString number = choice->group()->title().section(u": "_s, 1);
+        QCOMPARE(number, QString::number(reading.blossomNumber()));
+        QVERIFY(number != u"0"_s);
+        QCOMPARE(item->accessibleDescription(), u"Bloesemgetal "_s + number + u". Dagkaart\nSneltoets: Alt+V"_s);
+        QCOMPARE(item->accessibleName(), QString());
+        QCOMPARE(item->text(), u"Velomira "_s);
+        QCOMPARE(choice->group()->accessibleName(), u"Bloesemgetal"_s);
+        QCOMPARE(choice->ownNumberEdit()->accessibleName(), u"Eigen getal"_s);
     }
 };
 

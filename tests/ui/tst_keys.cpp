@@ -72,6 +72,16 @@ private:
             parts << name;
         return parts.join(QLatin1Char(' '));
     }
+    // A control's description is its hint; the blossom items and the own-number field,
+    // where a screen reader is when it needs the blossom number, say the number first.
+    QString description(const QWidget* c, const QString& hint) const
+    {
+        const QWidget* group = c->parentWidget();
+        if (c->objectName() != QLatin1String("edGetal") && group->objectName() != QLatin1String("RadioGroup2"))
+            return hint;
+        const QString number = QStringLiteral("Bloesemgetal %1.").arg(f->form()->reading().blossomNumber());
+        return hint.isEmpty() ? number : number + QLatin1Char(' ') + hint;
+    }
     // What the focus is on: its object name, or the caption of an unnamed radio item.
     static QString focusName()
     {
@@ -179,7 +189,7 @@ private slots:
         QCOMPARE(button->toolTip(), hint.isEmpty() ? keyLine : hint + QLatin1Char('\n') + keyLine);
         // A check box or radio item reports no key binding of its toggle through AT-SPI: its description names the key.
         if (button->isCheckable())
-            QCOMPARE(accessible->text(QAccessible::Description), button->toolTip());
+            QCOMPARE(accessible->text(QAccessible::Description), description(button, button->toolTip()));
         else if (!hint.isEmpty())
             QCOMPARE(accessible->text(QAccessible::Description), hint);
     }
@@ -203,6 +213,8 @@ private slots:
         QWidget* form = open(QStringLiteral("Form1"));
         auto* getal = child<QAbstractButton>(form, QStringLiteral("rbGetal"));
         auto* field = child<QLineEdit>(form, QStringLiteral("edGetal"));
+        // As the window is built, the keys given after the choice: the number first, then the key line.
+        QCOMPARE(getal->accessibleDescription(), description(getal, QStringLiteral("Sneltoets: Alt+G")));
         const auto click = [getal] { QTest::mouseClick(getal, Qt::LeftButton, {}, QPoint(6, getal->height() / 2)); };
         if (how == QLatin1String("down")) {
             child<QComboBox>(form, QStringLiteral("ComboBox4"))->setFocus();
@@ -239,9 +251,16 @@ private slots:
         // Tab goes on from the field as from the blossom group.
         press(QKeySequence(Qt::Key_Tab));
         QCOMPARE(focusName(), QStringLiteral("btOpenen"));
-        // The blossom number is in the group's description, for a screen reader.
+        // The blossom number is in the group's description, and first in its item's and the
+        // field's, where a screen reader is; the key line the keys gave "Getal:" stays.
         QAccessibleInterface* group = QAccessible::queryAccessibleInterface(child(form, QStringLiteral("RadioGroup2")));
         QVERIFY(group->text(QAccessible::Description).startsWith(QStringLiteral("Bloesemgetal 17: ")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(getal)->text(QAccessible::Description),
+                 QStringLiteral("Bloesemgetal 17. Sneltoets: Alt+G"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
+                 QStringLiteral("Bloesemgetal 17. Eigen getal wordt extra aan de optelling toegevoegd."));
+        QCOMPARE(QAccessible::queryAccessibleInterface(getal)->text(QAccessible::Name), QStringLiteral("Getal:"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), QStringLiteral("Eigen getal"));
     }
 
     // A caption set after the keys keeps the key, its binding and the hint's
@@ -354,7 +373,7 @@ private slots:
             const auto* checkable = qobject_cast<const QAbstractButton*>(c);
             const QString hint = checkable && checkable->isCheckable() ? c->toolTip() : c->toolTip().section(u'\n', 0, 0);
             if (!hint.isEmpty() && !hint.startsWith(QLatin1String("Sneltoets: ")))
-                QCOMPARE(accessible->text(QAccessible::Description), hint);
+                QCOMPARE(accessible->text(QAccessible::Description), description(c, hint));
             names.insert(name);
             ++checked;
         }

@@ -24,12 +24,12 @@ BlossomChoice::BlossomChoice(QWidget* window, const model::Reading& reading, QWi
 {
     RadioGroup2 = new QGroupBox(window);
     RadioGroup2->setAccessibleName(QStringLiteral("Bloesemgetal"));
-    showBlossomNumber();
     PlaceControl(RadioGroup2, "RadioGroup2", 333, 442, 114, 130);
     RadioGroup2->setAutoFillBackground(true);
     SetColour(RadioGroup2, QPalette::Window, LightLilac);
     buildItems(tabBefore, tabAfter);
     buildOwnNumberEdit(window);
+    showBlossomNumber();
 }
 
 void BlossomChoice::buildItems(QWidget* tabBefore, QWidget* tabAfter)
@@ -75,6 +75,11 @@ void BlossomChoice::buildItems(QWidget* tabBefore, QWidget* tabAfter)
 
 bool BlossomChoice::eventFilter(QObject* watched, QEvent* event)
 {
+    // A hint given later (ui::AssignMainWindowKeys adds the key line) goes into the description too.
+    if (event->type() == QEvent::ToolTipChange) {
+        describe(*static_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
     if (watched == edGetal) {
         // The field is no tab stop, so Tab would go on from wherever it lies in the
         // focus chain; from the field it goes on as from the group it belongs to.
@@ -133,7 +138,6 @@ void BlossomChoice::buildOwnNumberEdit(QWidget* window)
     m_acceptedText = edGetal->text();
     edGetal->setToolTip(QStringLiteral("Eigen getal wordt extra aan de optelling toegevoegd."));
     edGetal->setAccessibleName(QStringLiteral("Eigen getal"));
-    edGetal->setAccessibleDescription(edGetal->toolTip());
     edGetal->setFocusPolicy(Qt::ClickFocus);
     edGetal->setTextMargins(0, 0, 0, 0);
     connect(edGetal, &QLineEdit::textChanged, this, &BlossomChoice::edGetalChange);
@@ -160,6 +164,18 @@ void BlossomChoice::showBlossomNumber()
     RadioGroup2->setAccessibleDescription(
         QStringLiteral("Bloesemgetal %1: een getal uit de tijd (pruimenbloesem) of een eigen getal, opgeteld bij elke som")
             .arg(number));
+    for (QAbstractButton* item : m_items->buttons())
+        describe(*item);
+    describe(*edGetal);
+}
+
+void BlossomChoice::describe(QWidget& control) const
+{
+    // A screen reader speaks only the focused control's description, not its group's:
+    // each control of the choice says the number first, then its hint.
+    const QString number = QStringLiteral("Bloesemgetal %1.").arg(m_reading.blossomNumber());
+    const QString hint = control.toolTip();
+    control.setAccessibleDescription(hint.isEmpty() ? number : number + u' ' + hint);
 }
 
 void BlossomChoice::showOwnNumber()

@@ -44,7 +44,8 @@ public:
     QAbstractButton* chosenItem() const;
     /// Chooses the item of the reading's blossom rule; a choice shown is reported as none.
     void showRule();
-    /// The group's title shows the reading's blossom number.
+    /// The group's title shows the reading's blossom number, and the accessible
+    /// descriptions of the group, its items and the field begin with it.
     void showBlossomNumber();
     /// The field shows the reading's own number, set other than by typing it.
     void showOwnNumber();
@@ -64,6 +65,8 @@ private:
     void buildOwnNumberEdit(QWidget* window);
     void edGetalChange(const QString& text);
     void edGetalClick();
+    // The description of an item or the field: the blossom number, then the control's hint.
+    void describe(QWidget& control) const;
 
     const model::Reading& m_reading;
     ShowMessage m_showMessage;
