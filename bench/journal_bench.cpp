@@ -3,6 +3,7 @@
 // typed into it, against reading the file whole and splitting it into lines.
 #include "bench/ratio_reporter.h"
 #include "bench/sample_list.h"
+#include "model/ListWatcher.h"
 #include "ui/Velomira36.h"
 #include "ui/journal/JournalWindow.h"
 
@@ -27,6 +28,8 @@ struct Setup {
     QTemporaryDir dir;
     QString listPath;
     ui::Services services;
+    std::unique_ptr<QObject> owner = std::make_unique<QObject>();
+    model::ListWatcher* watcher = nullptr; // the list window's, as in the program
 
     Setup()
     {
@@ -41,6 +44,8 @@ struct Setup {
         services.now = [] { return QDateTime(QDate(2024, 3, 15), QTime(12, 0)); };
         services.drawSeed = [] { return std::uint64_t(7); };
         services.listStore = ui::ListStoreIn(dir.path());
+        watcher = new model::ListWatcher(*services.listStore, [] { return model::ListWatcher::Readiness::NotWanted; },
+                                         owner.get());
     }
 };
 
@@ -64,7 +69,7 @@ int shownRows(const ui::JournalWindow& window)
 void JournalOpen(benchmark::State& state)
 {
     Setup& s = setup();
-    ui::JournalWindow window(s.services);
+    ui::JournalWindow window(s.services, *s.watcher);
     QFile file(s.listPath);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(s.listPath));
@@ -96,7 +101,7 @@ BENCHMARK(JournalOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAgg
 void JournalFilter(benchmark::State& state)
 {
     Setup& s = setup();
-    ui::JournalWindow window(s.services);
+    ui::JournalWindow window(s.services, *s.watcher);
     window.OpenJournal();
     auto* field = window.findChild<QLineEdit*>(QStringLiteral("edZoek"));
     field->insert(QStringLiteral("x"));

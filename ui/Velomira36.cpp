@@ -144,7 +144,7 @@ TAnalyseBox* Velomira36::analysis()
 JournalWindow* Velomira36::journal()
 {
     if (!m_journal) {
-        m_journal = new JournalWindow(Form1->services(), Form1);
+        m_journal = new JournalWindow(Form1->services(), history()->listWatcher(), Form1);
         // The reading is reopened exactly as from the list window.
         QObject::connect(m_journal, &JournalWindow::layoutReopened, Form1, &TForm1::ShowSavedLayout);
         QObject::connect(m_journal, &JournalWindow::unreadableLineReopened, Form1, &TForm1::ShowNamesForReopen);

@@ -7,13 +7,10 @@
 # reads it. Enter on a reading kept with a blossom number reopens it, and the
 # main window's "Kopieer txt" gives the ten cards and the Magic card counted
 # with that number, as the generator counts them.
-if [ -z "${VELOMIRA_PRIVATE_BUS:-}" ]; then
-  VELOMIRA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
-fi
+source "$(dirname "$0")/private_bus.sh"
 source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || fail "xclip is not installed"
-[ -x /usr/libexec/at-spi-bus-launcher ] || fail "at-spi2-core is not installed"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
+need_atspi
 
 # The list, and in files beside it what the program must show. The count is
 # plain arithmetic here, written apart from the program's: each position is

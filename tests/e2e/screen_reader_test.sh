@@ -4,13 +4,10 @@
 # text has them, and so are the Magic card, the blossom group and the own number.
 # Every control of the three windows that takes the focus has a name of its own;
 # the keyed buttons announce their keys and the blossom group its number.
-if [ -z "${VELOMIRA_PRIVATE_BUS:-}" ]; then
-  VELOMIRA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
-fi
+source "$(dirname "$0")/private_bus.sh"
 source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || fail "xclip is not installed"
-[ -x /usr/libexec/at-spi-bus-launcher ] || fail "at-spi2-core is not installed"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
+need_atspi
 
 start_xvfb
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORKDIR/bus.log" 2>&1 &

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The journal "Dagboek" over a small list: its columns, combined filters,
 // sort and count; the reopening; edits and deletions through the store, which
-// the list window follows, refused when the file changed meanwhile.
+// the list window follows, refused when the file changed meanwhile; the one
+// watch on the list, the list window's, which the journal follows.
 #include "saved/messages.h"
 #include "saved/text_codec.h"
 #include "saved_fixture.h"
 #include "ui/Settings.h"
 #include "ui/journal/JournalModel.h"
 #include "ui/journal/JournalWindow.h"
+#include "ui/statistics/Statistics.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QDateEdit>
+#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -425,6 +428,75 @@ private slots:
         QCOMPARE(s.fx.messages.front(), saved::listChangedMessage());
         QCOMPARE(s.bytes(s.listPath()), windows1252(outside));
         QCOMPARE(control<QLabel>("lbTelling")->text(), QStringLiteral("11 van 11 leggingen"));
+    }
+
+    // One watch on the list for every window: the journal and the statistics
+    // follow the list window's, shown or not.
+    void oneWatchForTheProgram()
+    {
+        QVERIFY(s.history()->OpenHistory());
+        s.program->statistics()->showStatistics(0);
+        QTRY_VERIFY(s.program->statistics()->isVisible());
+        QSet<QFileSystemWatcher*> watchers;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            for (QFileSystemWatcher* watcher : window->findChildren<QFileSystemWatcher*>())
+                watchers.insert(watcher);
+        }
+        QCOMPARE(watchers.size(), 1);
+        QVERIFY((*watchers.begin())->files().contains(s.listPath()));
+    }
+
+    void followsTheFileWithTheListWindowHidden_data()
+    {
+        QTest::addColumn<bool>("listShownBefore");
+        QTest::newRow("list window never shown") << false;
+        QTest::newRow("list window closed") << true;
+    }
+    void followsTheFileWithTheListWindowHidden()
+    {
+        QFETCH(bool, listShownBefore);
+        if (listShownBefore) {
+            QVERIFY(s.history()->OpenHistory());
+            s.history()->close();
+        }
+        QTest::keyClicks(control<QLineEdit>("edZoek"), QStringLiteral("kees"));
+        QCOMPARE(control<QLabel>("lbTelling")->text(), QStringLiteral("1 van 10 leggingen"));
+        QStringList outside = Lines;
+        outside << QStringLiteral("01.jan.26 (Kees belt terug) [0] 07 08 09");
+        s.write(s.listPath(), windows1252(outside));
+        // The search stays as typed over the new lines.
+        QTRY_COMPARE(control<QLabel>("lbTelling")->text(), QStringLiteral("2 van 11 leggingen"));
+        QCOMPARE(control<QLineEdit>("edZoek")->text(), QStringLiteral("kees"));
+        QVERIFY(!s.history()->isVisible());
+        QCOMPARE(s.fx.messages.size(), size_t(0));
+
+        // Changed while the journal was hidden: it reads it when shown again.
+        journal()->close();
+        outside.removeLast();
+        s.write(s.listPath(), windows1252(outside));
+        journal()->show();
+        QTRY_COMPARE(control<QLabel>("lbTelling")->text(), QStringLiteral("1 van 10 leggingen"));
+    }
+
+    // Under its own dialog the journal keeps the lines the user chose from, and takes the file's after.
+    void notRefreshedUnderItsDialog()
+    {
+        QVERIFY(s.history()->OpenHistory());
+        activate(journal());
+        QStringList outside = Lines;
+        outside << QStringLiteral("01.jan.26 (Van de andere computer) [0] 07 08 09");
+        makeCurrent(2);
+        s.answer = std::nullopt;
+        s.askHook = [&] {
+            s.write(s.listPath(), windows1252(outside));
+            QTRY_COMPARE(s.historyLines(), outside); // the watch has looked
+            QCOMPARE(control<QLabel>("lbTelling")->text(), QStringLiteral("10 van 10 leggingen"));
+        };
+        QTest::keyClick(table(), Qt::Key_F2);
+        QTRY_COMPARE(s.asked.size(), size_t(1));
+        QTRY_COMPARE(control<QLabel>("lbTelling")->text(), QStringLiteral("11 van 11 leggingen"));
+        QCOMPARE(s.bytes(s.listPath()), windows1252(outside));
+        QCOMPARE(s.fx.messages.size(), size_t(0));
     }
 
     // A line belongs to the deck of its smallest tag, remark included, in the

@@ -30,6 +30,7 @@
 #include <QStyle>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,15 +51,20 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 
 } // namespace
 
-JournalWindow::JournalWindow(Services services, QWidget* parent)
+JournalWindow::JournalWindow(Services services, model::ListWatcher& watcher, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_services(std::move(services))
     , m_model(new JournalModel(this))
+    , m_watcher(watcher)
+    , m_version{saved::ListStamp::of(false, {}), std::nullopt}
+    , m_followAgain(new QTimer(this))
 {
     buildControls();
-    m_watcher = new model::ListWatcher(store(), [this] { return readiness(); }, this);
-    connect(m_watcher, &model::ListWatcher::changedOutside, this,
-            [this](const saved::ListState& fresh) { takeLines(fresh.lines, fresh.version()); });
+    m_followAgain->setSingleShot(true);
+    m_followAgain->setInterval(150); // as the watch's own wait for a busy window
+    connect(m_followAgain, &QTimer::timeout, this, &JournalWindow::followList);
+    // The list window's watch: it looks whether or not the list window is shown.
+    connect(&m_watcher, &model::ListWatcher::looked, this, &JournalWindow::followList);
 }
 
 void JournalWindow::buildControls()
@@ -266,13 +272,17 @@ saved::ListStore& JournalWindow::store() const
     return *m_services.listStore;
 }
 
-model::ListWatcher::Readiness JournalWindow::readiness() const
+void JournalWindow::followList()
 {
     if (!isVisible())
-        return model::ListWatcher::Readiness::NotWanted;
-    if (m_busy || StoreStepRunning() || QApplication::activeModalWidget())
-        return model::ListWatcher::Readiness::Busy;
-    return model::ListWatcher::Readiness::Ready;
+        return; // showing it looks again
+    // Not reloaded under the user's choice in a dialog.
+    if (m_busy || StoreStepRunning() || QApplication::activeModalWidget()) {
+        m_followAgain->start();
+        return;
+    }
+    if (std::optional<saved::ListState> fresh = m_watcher.changedSince(m_version))
+        takeLines(fresh->lines, fresh->version());
 }
 
 bool JournalWindow::OpenJournal()
@@ -281,7 +291,7 @@ bool JournalWindow::OpenJournal()
     if (!file)
         return false;
     // Lines on show from the very same bytes stay, with their sort and filter.
-    if (!(file->stamp == m_watcher->loaded().stamp && m_model->lines().holdsEveryLine()))
+    if (!(file->stamp == m_version.stamp && m_model->lines().holdsEveryLine()))
         takeLines(file->lines, file->version());
     if (!m_placed) {
         restorePlace();
@@ -297,13 +307,13 @@ bool JournalWindow::OpenJournal()
 void JournalWindow::refresh()
 {
     if (isVisible())
-        m_watcher->check();
+        m_watcher.check();
 }
 
 void JournalWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_watcher->check(); // changes made while hidden did not reach it
+    m_watcher.check(); // changes made while hidden did not reach it
 }
 
 void JournalWindow::closeEvent(QCloseEvent* event)
@@ -412,7 +422,7 @@ void JournalWindow::takeLines(const saved::ListLines& lines, const saved::ListVe
     const saved::ListLines before = m_model->lines();
     const int line = currentLine();
     m_model->setLines(lines);
-    m_watcher->setLoaded(version);
+    m_version = version;
     showCount();
     qsizetype keep = line >= 0 ? saved::nearestEqualRow(lines, before, line) : -1;
     if (keep < 0 && m_model->rowCount() > 0)
@@ -447,7 +457,7 @@ std::optional<saved::ListState> JournalWindow::readListOrReport() const
 
 std::optional<saved::ListState> JournalWindow::fileBehind() const
 {
-    const saved::ListVersion& loaded = m_watcher->loaded();
+    const saved::ListVersion& loaded = m_version;
     if (loaded.identity && m_model->lines().holdsEveryLine()
         && saved::fileIdentity(store().files().listPath) == loaded.identity)
         return saved::ListState::asRead(m_model->lines(), loaded);
@@ -456,7 +466,7 @@ std::optional<saved::ListState> JournalWindow::fileBehind() const
 
 bool JournalWindow::stillAsShown(const saved::ListState& fresh)
 {
-    if (fresh.stamp == m_watcher->loaded().stamp)
+    if (fresh.stamp == m_version.stamp)
         return true;
     takeLines(fresh.lines, fresh.version());
     m_services.showMessage(saved::listChangedMessage());

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 namespace ui {
 
@@ -28,11 +29,12 @@ class JournalModel;
 /// "Dagboek": the saved readings as a table with dates, decks, cards, the
 /// kept blossom number and the remark, filtered by deck, period and words;
 /// it reopens, edits and deletes readings through the list store, as the
-/// list window does. Never modal; closing it only hides it.
+/// list window does. Never modal; closing it only hides it. It follows the
+/// list file on the list window's watch.
 class JournalWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit JournalWindow(Services services, QWidget* parent = nullptr);
+    JournalWindow(Services services, model::ListWatcher& watcher, QWidget* parent = nullptr);
 
     /// Shows the window with the list as the file holds it now; false: the
     /// file could not be read, said so.
@@ -77,14 +79,20 @@ private:
     /// False after saying that the file is no longer what the window shows, and showing it.
     bool stillAsShown(const saved::ListState& fresh);
     bool takeOutcome(const saved::ListOutcome& outcome);
-    model::ListWatcher::Readiness readiness() const;
+    /// Takes the file's lines when they are no longer those on show; while a
+    /// dialog is open, a little later.
+    void followList();
     saved::ListStore& store() const;
     void restorePlace();
     void keepPlace() const;
 
     Services m_services;
     JournalModel* m_model = nullptr;
-    model::ListWatcher* m_watcher = nullptr;
+    model::ListWatcher& m_watcher;
+    /// The version of the file the lines on show were read from: a change is
+    /// written only onto that same file.
+    saved::ListVersion m_version;
+    QTimer* m_followAgain = nullptr;
     bool m_busy = false;
     bool m_placed = false;
 
