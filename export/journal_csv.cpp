@@ -2,6 +2,7 @@
 #include "export/journal_csv.h"
 
 #include "saved/kept_number.h"
+#include "saved/layout_line.h"
 #include "saved/reading_rules.h"
 
 #include <QIODevice>
@@ -266,12 +267,12 @@ void JournalCsvRecords::append(QByteArray& out, QStringView line) const
     out.resize(used + room);
     char* p = out.data() + used;
 
-    if (const auto date = savedDateOf(savedDate)) {
-        p = putDigits(p, date->year, 4);
+    if (const auto date = saved::parseSaveDate(savedDate)) {
+        p = putDigits(p, date->year(), 4);
         *p++ = '-';
-        p = putDigits(p, date->month, 2);
+        p = putDigits(p, date->month(), 2);
         *p++ = '-';
-        p = putDigits(p, date->day, 2);
+        p = putDigits(p, date->day(), 2);
     }
     *p++ = ',';
     p = putField(p, savedDate);

@@ -3,6 +3,7 @@
 
 #include "catalogue/data.h"
 #include "saved/kept_number.h"
+#include "saved/layout_line.h"
 #include "saved/reading_rules.h"
 
 #include <QDate>
@@ -15,14 +16,6 @@ namespace {
 
 constexpr qsizetype SavedDateLength = 9;
 
-int twoDigits(QStringView text)
-{
-    if (text.size() != 2 || !text[0].isDigit() || !text[1].isDigit() || text[0].unicode() > '9'
-        || text[1].unicode() > '9')
-        return -1;
-    return (text[0].unicode() - '0') * 10 + (text[1].unicode() - '0');
-}
-
 QString catalogueText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -30,31 +23,10 @@ QString catalogueText(std::string_view text)
 
 } // namespace
 
-std::optional<SavedDate> savedDateOf(QStringView date)
-{
-    // Compared unit by unit: an export asks this of every line.
-    static constexpr std::u16string_view months = u"janfebmrtaprmeijunjulaugsepoktnovdec";
-    if (date.size() != SavedDateLength || date[2] != u'.' || date[6] != u'.')
-        return std::nullopt;
-    const int day = twoDigits(date.sliced(0, 2));
-    const int yy = twoDigits(date.sliced(7, 2));
-    int month = 0;
-    for (size_t m = 0; m < 12 && month == 0; ++m) {
-        if (date[3] == months[3 * m] && date[4] == months[3 * m + 1] && date[5] == months[3 * m + 2])
-            month = static_cast<int>(m) + 1;
-    }
-    if (day < 0 || yy < 0 || month == 0)
-        return std::nullopt;
-    const SavedDate parts{yy >= 69 ? 1900 + yy : 2000 + yy, month, day};
-    if (!QDate::isValid(parts.year, parts.month, parts.day))
-        return std::nullopt;
-    return parts;
-}
-
 QString isoDateOfSaved(QStringView date)
 {
-    const std::optional<SavedDate> parts = savedDateOf(date);
-    return parts ? QDate(parts->year, parts->month, parts->day).toString(Qt::ISODate) : QString();
+    const std::optional<QDate> parsed = saved::parseSaveDate(date);
+    return parsed ? parsed->toString(Qt::ISODate) : QString();
 }
 
 namespace {

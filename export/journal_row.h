@@ -25,16 +25,6 @@ struct JournalRow {
 
 JournalRow journalRow(const QString& line);
 
-/// A saved date's parts: "05.mrt.24" is 2024, 3, 5; nothing when it is no
-/// real date. Two-digit years read as POSIX strptime's %y does: 69..99 are
-/// 1969..1999, 00..68 are 2000..2068.
-struct SavedDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-};
-std::optional<SavedDate> savedDateOf(QStringView savedDate);
-
 /// "05.mrt.24" as ISO 8601, "2024-03-05"; empty when it is no real date.
 QString isoDateOfSaved(QStringView savedDate);
 

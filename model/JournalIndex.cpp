@@ -88,55 +88,6 @@ bool isAscii(QByteArrayView bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) < 0x80; });
 }
 
-char16_t unitOf(QChar c)
-{
-    return c.unicode();
-}
-char16_t unitOf(char c)
-{
-    return uchar(c);
-}
-
-// "dd.mmm.yy" in characters or in the plain bytes of a file alike.
-template <typename Text>
-std::optional<QDate> dateOf(const Text& line)
-{
-    static constexpr char months[] = "janfebmrtaprmeijunjulaugsepoktnovdec";
-    if (line.size() < DateLength)
-        return std::nullopt;
-    const auto at = [&](qsizetype i) { return unitOf(line[i]); };
-    if (at(2) != u'.' || at(6) != u'.')
-        return std::nullopt;
-    const auto number = [&](qsizetype i) {
-        const char16_t a = at(i);
-        const char16_t b = at(i + 1);
-        return a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9' ? (a - u'0') * 10 + (b - u'0') : -1;
-    };
-    int month = 0;
-    while (month < 12
-           && !(at(3) == char16_t(months[month * 3]) && at(4) == char16_t(months[month * 3 + 1])
-                && at(5) == char16_t(months[month * 3 + 2])))
-        ++month;
-    const int day = number(0);
-    const int year = number(7);
-    if (day < 0 || year < 0 || month == 12)
-        return std::nullopt;
-    // The first day of each month of the hundred years, made once: QDate's own
-    // sums took a fifth of the journal's opening.
-    static const std::array<std::array<std::int32_t, 13>, 100> firstDays = [] {
-        std::array<std::array<std::int32_t, 13>, 100> t{};
-        for (int y = 0; y < 100; ++y) {
-            for (int m = 0; m < 12; ++m)
-                t[size_t(y)][size_t(m)] = std::int32_t(QDate(y >= 90 ? 1900 + y : 2000 + y, m + 1, 1).toJulianDay());
-            t[size_t(y)][12] = std::int32_t(QDate(y >= 90 ? 1901 + y : 2001 + y, 1, 1).toJulianDay());
-        }
-        return t;
-    }();
-    const auto& first = firstDays[size_t(year)];
-    if (day < 1 || first[size_t(month)] + day - 1 >= first[size_t(month) + 1])
-        return std::nullopt;
-    return QDate::fromJulianDay(first[size_t(month)] + day - 1);
-}
 
 // The card code's rules (saved::parseCardCode) on the last 11 bytes of a line in plain ASCII.
 std::optional<saved::CardCode> asciiCardCode(QByteArrayView code)
@@ -167,7 +118,7 @@ JournalEntry entryOf(QByteArrayView bytes, saved::ListEncoding encoding)
 
     // A date or a card code that parses is plain ASCII, so the bytes are read
     // as they are; only a code among other characters is decoded.
-    if (const auto date = dateOf(bytes))
+    if (const auto date = saved::saveDateOfLine(bytes))
         entry.day = std::int32_t(date->toJulianDay());
     const QByteArrayView codeBytes = bytes.last(std::min<qsizetype>(saved::CardCodeLength, bytes.size()));
     std::optional<saved::CardCode> code = asciiCardCode(codeBytes);
@@ -203,11 +154,6 @@ void appendThousands(QString& out, qsizetype n)
 }
 
 } // namespace
-
-std::optional<QDate> dateOfLine(QStringView line)
-{
-    return dateOf(line);
-}
 
 QString foldedForSearch(QStringView text)
 {

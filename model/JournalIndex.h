@@ -17,10 +17,6 @@
 // sorted and filtered without decoding each line again.
 namespace model {
 
-/// The date of a line, "dd.mmm.yy" with the Dutch months; none when its first
-/// nine characters are no such date. Years 90..99 are 1990..1999, the rest 20yy.
-std::optional<QDate> dateOfLine(QStringView line);
-
 /// A text for a search that ignores case and accents: "Éénhoorn" and "eenhoorn" fold alike.
 QString foldedForSearch(QStringView text);
 

@@ -15,7 +15,6 @@ namespace saved {
 
 namespace {
 
-constexpr int DateWidth = 9; // "dd.mmm.yy"
 constexpr int CardWindow = 9; // rule 4: the three card numbers and the blanks before them
 
 // Taken from the save's own format, so the two never disagree.
@@ -28,23 +27,6 @@ const std::array<QByteArray, 12>& monthBytes()
         return out;
     }();
     return months;
-}
-
-int digit(char c)
-{
-    return c >= '0' && c <= '9' ? c - '0' : -1;
-}
-
-int twoDigits(char a, char b)
-{
-    const int high = digit(a);
-    const int low = digit(b);
-    return high < 0 || low < 0 ? -1 : high * 10 + low;
-}
-
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
 }
 
 bool hasNonAscii(QByteArrayView bytes)
@@ -150,29 +132,6 @@ const QLocale& dutch()
 
 } // namespace
 
-std::optional<QDate> dateOfLine(QByteArrayView line)
-{
-    if (line.size() < DateWidth || (line.size() > DateWidth && line[DateWidth] != ' '))
-        return std::nullopt;
-    if (line[2] != '.' || line[6] != '.')
-        return std::nullopt;
-    const int day = twoDigits(line[0], line[1]);
-    const int year = twoDigits(line[7], line[8]);
-    if (day < 1 || year < 0)
-        return std::nullopt;
-    const char name[3] = {asciiLower(line[3]), asciiLower(line[4]), asciiLower(line[5])};
-    const auto& months = monthBytes();
-    for (int m = 0; m < 12; ++m) {
-        if (QByteArrayView(name, 3) == months[std::size_t(m)]) {
-            const QDate date(2000 + year, m + 1, day);
-            if (!date.isValid())
-                return std::nullopt;
-            return date;
-        }
-    }
-    return std::nullopt;
-}
-
 Period periodOf(PeriodChoice choice, QDate today, int year, QDate from, QDate to)
 {
     switch (choice) {
@@ -205,7 +164,7 @@ JournalTable JournalTable::of(const ListLines& lines)
         const QByteArrayView bytes = lines.bytesAt(row);
         Entry& entry = table.m_entries[row];
         entry.deck = deckOfLine(bytes);
-        const std::optional<QDate> date = dateOfLine(bytes);
+        const std::optional<QDate> date = saveDateOfLine(bytes);
         entry.day = date ? date->toJulianDay() : NoDay;
         // In UTF-8 a character past ASCII takes more than one byte: the nine
         // characters then reach further back than nine bytes.

@@ -20,11 +20,6 @@
 // period, against what chance gives. Pure: the caller passes today's date.
 namespace saved {
 
-/// The save date "dd.mmm.yy" (Dutch month abbreviations, any case; yy is
-/// 20yy) at the start of a line, followed by a blank or the line's end.
-/// None for a date that is not one (31.apr, 29.feb of a common year).
-std::optional<QDate> dateOfLine(QByteArrayView line);
-
 /// A period of readings: every reading (dated or not), or the dated readings
 /// from `first` to `last`, both included.
 struct Period {

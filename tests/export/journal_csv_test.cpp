@@ -135,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JournalRow, IsoDatesOfSavedDates)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"05.mrt.24", "2024-03-05"}, {"29.feb.24", "2024-02-29"}, {"29.feb.23", ""},   {"01.dec.68", "2068-12-01"},
-        {"01.dec.69", "1969-12-01"}, {"00.jan.24", ""},           {"05.mar.24", ""},   {"5.mrt.24", ""},
+        {"05.mrt.24", "2024-03-05"}, {"05.MRT.24", "2024-03-05"}, {"29.feb.24", "2024-02-29"}, {"29.feb.23", ""},   {"01.dec.68", "2068-12-01"},
+        {"01.dec.69", "2069-12-01"} /* every yy is 20yy, as everywhere in the program */, {"00.jan.24", ""},           {"05.mar.24", ""},   {"5.mrt.24", ""},
         {"05-mrt-24", ""},           {"05.mrt.2x", ""},           {"05.mrt.24 ", ""},
     };
     for (const auto& [saved, iso] : cases)

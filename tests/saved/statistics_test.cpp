@@ -49,7 +49,7 @@ TEST(StatisticsDate, TheSavedFieldOrNone)
         {"05.mei.2", {}}, {"", {}}, {"(no date) [0] 01 02 03", {}},
     };
     for (const Row& row : rows) {
-        const std::optional<QDate> date = dateOfLine(QByteArrayView(row.line));
+        const std::optional<QDate> date = saveDateOfLine(QByteArrayView(row.line));
         EXPECT_EQ(date.value_or(QDate()), row.date) << row.line;
         EXPECT_EQ(date.has_value(), row.date.isValid()) << row.line;
     }
