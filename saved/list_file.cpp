@@ -356,4 +356,23 @@ void removeStaleTemporaries(const QString& path, std::chrono::seconds age)
         ::unlink(encodedPath(stale).constData());
 }
 
+std::optional<FileError> appendToFile(const QString& path, QByteArrayView bytes, std::optional<unsigned> permissions)
+{
+    const bool existed = QFileInfo::exists(path);
+    Descriptor fd(::open(encodedPath(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                         mode_t(permissions.value_or(0644))));
+    if (fd.get() < 0)
+        return systemError(path, errno);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        return systemError(path, errno);
+    if (auto error = notARegularFile(path, info.st_mode))
+        return error;
+    if (!writeAllBytes(fd.get(), bytes) || ::fdatasync(fd.get()) != 0)
+        return systemError(path, errno);
+    if (!existed)
+        syncFolder(path);
+    return std::nullopt;
+}
+
 } // namespace saved

@@ -85,6 +85,12 @@ enum class LinkMode {
 std::optional<FileError> replaceFile(const QString& path, QByteArrayView bytes, LinkMode links,
                                      std::optional<unsigned> permissions = std::nullopt);
 
+/// Adds bytes at the end of a regular file (made when missing), and lets
+/// them reach the disk: one sync where a replace takes two. A kill meanwhile
+/// may leave part of the bytes; for a record of whole lines, whose reader
+/// skips what it does not know, that is harmless. Refuses a symbolic link.
+std::optional<FileError> appendToFile(const QString& path, QByteArrayView bytes, std::optional<unsigned> permissions);
+
 /// The moments of replaceFile, in order: a test stops a writer at each of
 /// them to see that a kill anywhere leaves the old file or the new one.
 enum class WriteStage {

@@ -306,6 +306,17 @@ std::optional<FileError> ListStore::recordDeleted(const QStringList& lines)
         return std::nullopt;
     const QString record = deletedRecordPath(m_files.listPath);
     const Result<QByteArray> old = readListBytes(record);
+    // Added at the end while the record is not twice its bound: one sync,
+    // where replacing it whole takes two beside the list's own writes.
+    if (old.ok() && old->startsWith(Utf8Mark) && countLineFeeds(*old).total + lines.size() <= 2 * MaxDeletedLines
+        && !QFileInfo(record).isSymLink()) {
+        QByteArray more;
+        if (!old->endsWith('\n') && old->size() > Utf8Mark.size())
+            more += "\r\n"; // a line a kill cut short stays apart from the next
+        for (const QString& line : lines)
+            more += line.toUtf8() + "\r\n";
+        return appendToFile(record, more, permissionBits(m_files.listPath));
+    }
     QStringList all = old.ok() ? ListLines::fromFileBytes(*old).toStringList() : QStringList();
     all += lines;
     if (all.size() > MaxDeletedLines)

@@ -66,7 +66,8 @@ using ListOutcome = Result<ListState>;
 
 /// The record of lines deleted or edited on purpose, beside the list (where a
 /// link to the list leads), so a sync tool carries it to the other computers.
-/// It holds the last MaxDeletedLines such lines, UTF-8, one a line.
+/// UTF-8, one a line; a deletion adds to its end, and one that would take it
+/// past twice MaxDeletedLines writes it anew with the newest MaxDeletedLines.
 inline constexpr QStringView DeletedRecordFile = u"VelomiraLijst.verwijderd";
 inline constexpr qsizetype MaxDeletedLines = 10000;
 
@@ -194,7 +195,8 @@ private:
     /// The list file gets `after`, which is `before` with the change; `out` what it now holds.
     void writeChangedList(const ListLines& before, const ListChange& change, const EncodedText& after, ListOutcome& out);
     void sweepTemporaries() const;
-    /// Adds lines to the record of deleted lines, keeping the newest MaxDeletedLines.
+    /// Adds lines to the end of the record of deleted lines (one sync); past
+    /// twice the bound it is written anew with the newest MaxDeletedLines.
     std::optional<FileError> recordDeleted(const QStringList& lines);
 
     ListFiles m_files;

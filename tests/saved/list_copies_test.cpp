@@ -312,9 +312,16 @@ TEST_F(CopiesTest, WhatWasDeletedOnPurposeStaysDeleted)
     writeAll(path("VelomiraLijst.sync-conflict-20261216-142233-ABCDEFG.verwijderd"), crlf({D}));
     EXPECT_TRUE(next.deletedLines().contains(QString::fromUtf8(D)));
 
-    // The record keeps the newest lines only.
+    // A deletion adds to the end of the record: what it held stays byte for byte.
+    const QByteArray recordBefore = readAll(record);
+    const QByteArray F = "07.jan.24 (nog een) [0] 07 08 09";
+    writeAll(list(), crlf({F}));
+    ASSERT_TRUE(next.clear(ListStamp::of(true, crlf({F}))).ok());
+    EXPECT_EQ(readAll(record), recordBefore + F + "\r\n");
+
+    // The record stays bounded: an addition past twice the bound keeps the newest lines only.
     QList<QByteArray> many;
-    for (int i = 0; i < MaxDeletedLines + 5; ++i)
+    for (int i = 0; i < 2 * MaxDeletedLines + 5; ++i)
         many.append("01.jan.24 (nr " + QByteArray::number(i) + ") [0] 01 02 03");
     QByteArray manyBytes;
     for (const QByteArray& line : many)
@@ -323,7 +330,7 @@ TEST_F(CopiesTest, WhatWasDeletedOnPurposeStaysDeleted)
     ASSERT_TRUE(next.clear(ListStamp::of(true, manyBytes)).ok());
     const ListLines kept = ListLines::fromFileBytes(readAll(record));
     ASSERT_EQ(kept.size(), MaxDeletedLines);
-    EXPECT_EQ(kept.at(0), QString::fromUtf8(many[5]));
+    EXPECT_EQ(kept.at(0), QString::fromUtf8(many[many.size() - MaxDeletedLines]));
     EXPECT_EQ(kept.at(MaxDeletedLines - 1), QString::fromUtf8(many.last()));
 }
 
