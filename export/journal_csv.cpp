@@ -268,11 +268,13 @@ void JournalCsvRecords::append(QByteArray& out, QStringView line) const
     char* p = out.data() + used;
 
     if (const auto date = saved::parseSaveDate(savedDate)) {
-        p = putDigits(p, date->year(), 4);
+        int year = 0, month = 0, day = 0;
+        date->getDate(&year, &month, &day); // one conversion from the day number, not three
+        p = putDigits(p, year, 4);
         *p++ = '-';
-        p = putDigits(p, date->month(), 2);
+        p = putDigits(p, month, 2);
         *p++ = '-';
-        p = putDigits(p, date->day(), 2);
+        p = putDigits(p, day, 2);
     }
     *p++ = ',';
     p = putField(p, savedDate);
