@@ -2,14 +2,13 @@
 #pragma once
 
 #include "saved/kept_number.h"
+#include "saved/save_date.h"
 
-#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringView>
 
 #include <array>
-#include <optional>
 
 // Building a LayoutLine: "05.mrt.24 (Vogels,Boom,Sleutel) [0] 12 05 33".
 namespace saved {
@@ -23,17 +22,6 @@ using ChosenCards = std::array<int, 3>;
 /// the year and the remark always stand at the same place in a line.
 QString formatSaveDate(QDate date);
 
-/// The date of a save date field, "dd.mmm.yy" as formatSaveDate writes it:
-/// the Dutch month abbreviations in any case, yy being 20yy. None for a text
-/// that is no such date (another length, 31.apr, 29.feb of a common year).
-/// In characters, or in a file's bytes, where the field is plain ASCII alike.
-std::optional<QDate> parseSaveDate(QStringView field);
-std::optional<QDate> parseSaveDate(QByteArrayView field);
-
-/// The save date a line begins with: its first nine characters, followed by
-/// a blank or the line's end ("05.mrt.2024 (x)" has none).
-std::optional<QDate> saveDateOfLine(QStringView line);
-std::optional<QDate> saveDateOfLine(QByteArrayView line);
 
 /// A text on one line: CR, LF, TAB, the other control characters and the
 /// Unicode line and paragraph separators become blanks.
