@@ -76,11 +76,7 @@ void ReadAndSplit(benchmark::State& state)
 {
     Setup& s = setup();
     for (auto _ : state) {
-        QFile file(s.listPath);
-        if (!file.open(QIODevice::ReadOnly))
-            state.SkipWithError("cannot read the list");
-        const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        benchmark::DoNotOptimize(lines.size());
+        benchmark::DoNotOptimize(bench::readAndSplit(s.listPath));
     }
 }
 BENCHMARK(ReadAndSplit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -74,21 +74,13 @@ void CsvExport(benchmark::State& state)
 }
 BENCHMARK(CsvExport)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The reference's read: the raw bytes split into strings.
-QStringList readAndSplit(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-}
-
 void ReadSplitAndWrite(benchmark::State& state)
 {
     Setup& s = setup();
     if (s.csvBytes.isEmpty())
         state.SkipWithError("CsvExport must run first");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readAndSplit(s.listPath).size());
+        benchmark::DoNotOptimize(bench::readAndSplit(s.listPath));
         QFile out(s.outPath + QStringLiteral(".ref"));
         out.open(QIODevice::WriteOnly | QIODevice::Truncate);
         out.write(s.csvBytes);
@@ -105,7 +97,7 @@ void ReadSplitAndWriteDurably(benchmark::State& state)
     if (s.csvBytes.isEmpty())
         state.SkipWithError("CsvExport must run first");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readAndSplit(s.listPath).size());
+        benchmark::DoNotOptimize(bench::readAndSplit(s.listPath));
         QSaveFile out(s.outPath + QStringLiteral(".ref"));
         out.open(QIODevice::WriteOnly);
         out.write(s.csvBytes);

@@ -123,10 +123,7 @@ void ReadAndSplit(benchmark::State& state)
 {
     Setup& s = setup();
     for (auto _ : state) {
-        QFile file(s.listPath);
-        file.open(QIODevice::ReadOnly);
-        const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        benchmark::DoNotOptimize(lines.size());
+        benchmark::DoNotOptimize(bench::readAndSplit(s.listPath));
     }
 }
 BENCHMARK(ReadAndSplit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

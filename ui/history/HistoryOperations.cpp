@@ -7,6 +7,7 @@
 #include "saved/messages.h"
 #include "saved/reading_rules.h"
 #include "ui/Keys.h"
+#include "ui/RemarkEdit.h"
 #include "ui/StoreStep.h"
 #include "ui/history/ListLinesModel.h"
 
@@ -222,18 +223,11 @@ void TVerleden::btBewerkClick()
         return;
     }
     const BusyWhileAsking busy(m_busy);
-    if (!takeOutcome(RunStoreStep([&store = store(), &read] { return store.backUp(read->stamp, &read->lines); }), saved::listChangedMessage()))
-        return;
-    const std::optional<QString> answer = m_services.askText(
-        QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."), *plan.remark);
-    if (!answer)
-        return;
-    const saved::ListOutcome outcome = RunStoreStep([&store = store(), &read, row = plan.row,
-                                                     line = saved::editedLine(plan, *answer)] {
-        return store.replaceRow(read->stamp, row, line, &read->lines);
-    });
-    if (!takeOutcome(outcome, saved::listChangedMessage()))
+    const auto take = [this](const saved::ListOutcome& step) { return takeOutcome(step, saved::listChangedMessage()); };
+    const std::optional<saved::ListOutcome> edited = EditRemark(m_services, store(), *read, plan, take);
+    if (!edited || !take(*edited))
         return; // the file and the window keep the old remark
+    const saved::ListOutcome& outcome = *edited;
     // The list on show is the whole file since showWholeFile above, and keeps its row count.
     showLines({.lines = outcome->lines,
                .shown = model::ListShown::forFilter(saved::AllLinesFilter),

@@ -9,6 +9,7 @@
 #include "ui/CatalogueText.h"
 #include "ui/Keys.h"
 #include "ui/Placement.h"
+#include "ui/RemarkEdit.h"
 #include "ui/Settings.h"
 #include "ui/StoreStep.h"
 #include "ui/journal/JournalDetails.h"
@@ -506,18 +507,11 @@ void JournalWindow::editRemark()
     }
     // Busy while a dialog is open: the list is not reloaded under the user's choice.
     const QScopedValueRollback<bool> busy(m_busy, true);
-    if (!takeOutcome(RunStoreStep([&store = store(), &read] { return store.backUp(read->stamp, &read->lines); })))
+    const auto take = [this](const saved::ListOutcome& step) { return takeOutcome(step); };
+    const std::optional<saved::ListOutcome> edited = EditRemark(m_services, store(), *read, plan, take);
+    if (!edited || !take(*edited))
         return;
-    const std::optional<QString> answer = m_services.askText(
-        QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."), *plan.remark);
-    if (!answer)
-        return;
-    const saved::ListOutcome outcome = RunStoreStep([&store = store(), &read, row = plan.row,
-                                                     line = saved::editedLine(plan, *answer)] {
-        return store.replaceRow(read->stamp, row, line, &read->lines);
-    });
-    if (!takeOutcome(outcome))
-        return;
+    const saved::ListOutcome& outcome = *edited;
     takeLines(outcome->lines, outcome->version());
     makeLineCurrent(plan.row);
     if (!outcome->unstorable.isEmpty())
