@@ -322,6 +322,39 @@ QString statisticsText(const DeckStatistics& statistics, const QList<int>& order
     return text;
 }
 
+QString markedSummary(const QStringList& more, const QStringList& less, qsizetype named)
+{
+    bool leftOut = false;
+    // One group: its count, its verb when it leads, the names it still has room for.
+    const auto group = [&](const QStringList& cards, const QString& leading, const QString& following) {
+        const qsizetype shown = std::clamp<qsizetype>(named, 0, cards.size());
+        named -= shown;
+        QString text = QString::number(cards.size()) + u' ' + (cards.size() == 1 ? leading : following);
+        if (shown > 0)
+            text += QStringLiteral(": ") + cards.first(shown).join(QStringLiteral(", "));
+        if (shown < cards.size()) {
+            text += shown > 0 ? QStringLiteral(", \u2026") : QString();
+            leftOut = true;
+        }
+        return text;
+    };
+    QStringList parts;
+    if (!more.isEmpty())
+        parts.append(group(more, QStringLiteral("kaart komt vaker voor dan toeval"),
+                           QStringLiteral("kaarten komen vaker voor dan toeval")));
+    if (!less.isEmpty()) {
+        if (more.isEmpty())
+            parts.append(group(less, QStringLiteral("kaart komt minder vaak voor dan toeval"),
+                               QStringLiteral("kaarten komen minder vaak voor dan toeval")));
+        else
+            parts.append(group(less, QStringLiteral("minder vaak"), QStringLiteral("minder vaak")));
+    }
+    QString text = parts.join(QStringLiteral("; ")) + u'.';
+    if (leftOut)
+        text += QStringLiteral(" De kolom Oordeel noemt ze alle.");
+    return text;
+}
+
 QString undatedCaption(int undated)
 {
     return QString::number(undated) + QStringLiteral(" leggingen zonder leesbare datum");

@@ -133,6 +133,12 @@ QString dutchNumber(double value, int decimals);
 QString statisticsText(const DeckStatistics& statistics, const QList<int>& order,
                        const std::array<QString, catalogue::CardCount>& names);
 
+/// The marked cards in brief, for when their sentences do not fit: how many
+/// come up more and less often, naming the first `named` of `more` then
+/// `less`, and pointing to the table when it leaves some out:
+/// "3 kaarten komen vaker voor dan toeval: A, B, …; 1 minder vaak: D. ...".
+QString markedSummary(const QStringList& more, const QStringList& less, qsizetype named);
+
 /// "N leggingen zonder leesbare datum".
 QString undatedCaption(int undated);
 

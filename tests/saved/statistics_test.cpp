@@ -266,6 +266,35 @@ TEST(StatisticsText, TabSeparatedWithHeader)
     EXPECT_EQ(undatedCaption(3), QStringLiteral("3 leggingen zonder leesbare datum"));
 }
 
+// The brief form of the marked cards: counts always, names while room is left,
+// the table named whenever a card is left out, one card in the singular.
+TEST(StatisticsText, MarkedCardsInBrief)
+{
+    const QStringList more{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    const QStringList one{QStringLiteral("D")};
+    const QString rest = QStringLiteral(" De kolom Oordeel noemt ze alle.");
+    const struct {
+        const char* name;
+        QStringList more;
+        QStringList less;
+        qsizetype named;
+        QString expected;
+    } cases[] = {
+        {"all named", more, one, 4, QStringLiteral("3 kaarten komen vaker voor dan toeval: A, B, C; 1 minder vaak: D.")},
+        {"the less left out", more, one, 3,
+         QStringLiteral("3 kaarten komen vaker voor dan toeval: A, B, C; 1 minder vaak.") + rest},
+        {"cut in the first group", more, one, 2,
+         QStringLiteral("3 kaarten komen vaker voor dan toeval: A, B, \u2026; 1 minder vaak.") + rest},
+        {"none named", more, one, 0, QStringLiteral("3 kaarten komen vaker voor dan toeval; 1 minder vaak.") + rest},
+        {"only less, one", {}, one, 1, QStringLiteral("1 kaart komt minder vaak voor dan toeval: D.")},
+        {"only less, several", {}, more, 1,
+         QStringLiteral("3 kaarten komen minder vaak voor dan toeval: A, \u2026.") + rest},
+        {"only more, one", one, {}, 9, QStringLiteral("1 kaart komt vaker voor dan toeval: D.")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(markedSummary(c.more, c.less, c.named), c.expected) << c.name;
+}
+
 TEST(StatisticsTrend, StepsFollowThePeriodsLength)
 {
     QStringList lines;

@@ -181,6 +181,33 @@ private slots:
         QCOMPARE(window()->statistics().cards[6].mark, saved::Deviation::None);
     }
 
+    // With many cards marked the verdict stays two lines: the counts, the first
+    // names that fit and the table for the rest; the charts stay where they were.
+    // The whole verdict is the label's description.
+    void manyMarksMoveNothing()
+    {
+        QStringList lines = journal();
+        for (int i = 0; i < 200; ++i) // deck 4: cards 1 to 6 only
+            lines << dated(QDate(2025, 3, 1), 4, i % 2 ? 1 : 4, i % 2 ? 2 : 5, i % 2 ? 3 : 6);
+        SavedFixture::write(f->listPath(), SavedFixture::fileOf(lines));
+        open(3);
+        window()->showPeriod(saved::PeriodChoice::Year);
+        auto* verdict = child<QLabel>("lbOordeel");
+        const QRect chart = window()->charts().barView()->geometry();
+        const int height = verdict->height();
+        QVERIFY(verdict->text().startsWith(QStringLiteral("07) ")));
+
+        window()->showStatistics(4);
+        QTRY_COMPARE(window()->statistics().readings, 200);
+        QVERIFY2(verdict->text().startsWith(QStringLiteral("6 kaarten komen vaker voor dan toeval: ")), qPrintable(verdict->text()));
+        QVERIFY(verdict->text().contains(QStringLiteral("; 30 minder vaak")));
+        QVERIFY(verdict->text().endsWith(QStringLiteral(" De kolom Oordeel noemt ze alle.")));
+        QCOMPARE(verdict->accessibleDescription().count(QStringLiteral("komt minder vaak voor dan toeval")), 30);
+        QCOMPARE(verdict->height(), height);
+        QCOMPARE(verdict->heightForWidth(verdict->width()) <= height, true);
+        QCOMPARE(window()->charts().barView()->geometry(), chart);
+    }
+
     // A card is followed by a click on its bar, or by keys in the table or the
     // card box; the trend's table holds the chart's points.
     void trendFollowsTheChosenCard()

@@ -7,6 +7,7 @@
 #include "ui/CatalogueText.h"
 #include "ui/Keys.h"
 #include "ui/Theme.h"
+#include "ui/statistics/FittedLabel.h"
 #include "ui/statistics/StatisticsCharts.h"
 
 #include <QApplication>
@@ -133,7 +134,7 @@ void StatisticsWindow::buildControls()
             chooseTrendCard(m_order[index]);
     });
     m_charts->barView()->setMinimumSize(620, 350);
-    m_charts->trendView()->setMinimumSize(620, 200);
+    m_charts->trendView()->setMinimumSize(620, 180);
 
     m_counts = new QStandardItemModel(this);
     m_counts->setHorizontalHeaderLabels({QStringLiteral("Kaart"), QStringLiteral("Aantal"), QStringLiteral("Aandeel"),
@@ -157,8 +158,10 @@ void StatisticsWindow::buildControls()
 
     lbAantal = makeLabel(this, "lbAantal", QString(), true);
     lbZonderDatum = makeLabel(this, "lbZonderDatum", QString());
-    lbOordeel = makeLabel(this, "lbOordeel", QString());
-    lbOordeel->setWordWrap(true);
+    // Two lines at most: a longer verdict would push the charts down on every count.
+    lbOordeel = new FittedLabel(2, this);
+    lbOordeel->setObjectName(QStringLiteral("lbOordeel"));
+    lbOordeel->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
     SetColour(lbOordeel, QPalette::WindowText, Purple);
 
     auto* trendRow = new QHBoxLayout;
@@ -425,7 +428,10 @@ void StatisticsWindow::recount()
                                                               : QString();
         labels.append(sign + cardName(card));
     }
-    m_charts->showCounts(m_statistics, m_order, labels);
+    QStringList reserved;
+    for (const QString& name : cardNames())
+        reserved.append(QStringLiteral("\u25B2 ") + name);
+    m_charts->showCounts(m_statistics, m_order, labels, reserved);
 
     {
         // The card list follows the deck; the chosen card stays.
@@ -449,23 +455,34 @@ void StatisticsWindow::showSummary()
     lbAantal->setText(QStringLiteral("Leggingen in de periode: ") + QString::number(m_statistics.readings));
     lbZonderDatum->setText(m_statistics.undated > 0 ? saved::undatedCaption(m_statistics.undated) : QString());
     if (m_statistics.readings == 0) {
-        lbOordeel->setText(QStringLiteral("Geen leggingen van dit kaartspel in deze periode."));
+        lbOordeel->setTexts({QStringLiteral("Geen leggingen van dit kaartspel in deze periode.")});
         return;
     }
     if (!m_statistics.enoughReadings) {
-        lbOordeel->setText(QStringLiteral("Te weinig leggingen om iets over toeval te zeggen: er zijn er minstens ") +
-                           QString::number(saved::MinimumReadings) + QStringLiteral(" nodig."));
+        lbOordeel->setTexts({QStringLiteral("Te weinig leggingen om iets over toeval te zeggen: er zijn er minstens ") +
+                             QString::number(saved::MinimumReadings) + QStringLiteral(" nodig.")});
         return;
     }
-    QStringList marked;
+    QStringList verdicts;
+    QStringList more;
+    QStringList less;
     for (int card : m_order) {
         const saved::CardStatistic& s = m_statistics.cards[std::size_t(card - 1)];
-        if (s.mark != saved::Deviation::None)
-            marked.append(cardName(card) + QStringLiteral(" ") + saved::deviationText(s.mark) + QStringLiteral(" (") +
-                          saved::chanceInWords(s.pValue) + QStringLiteral(")"));
+        if (s.mark == saved::Deviation::None)
+            continue;
+        verdicts.append(cardName(card) + QStringLiteral(" ") + saved::deviationText(s.mark) + QStringLiteral(" (") +
+                        saved::chanceInWords(s.pValue) + QStringLiteral(")"));
+        (s.mark == saved::Deviation::More ? more : less).append(cardName(card));
     }
-    lbOordeel->setText(marked.isEmpty() ? QStringLiteral("Geen kaart komt vaker of minder vaak voor dan toeval zou geven.")
-                                        : marked.join(QStringLiteral("; ")) + QStringLiteral("."));
+    if (verdicts.isEmpty()) {
+        lbOordeel->setTexts({QStringLiteral("Geen kaart komt vaker of minder vaak voor dan toeval zou geven.")});
+        return;
+    }
+    // Whole sentences while they fit; else the cards named, as many as fit, and the table for the rest.
+    QStringList texts{verdicts.join(QStringLiteral("; ")) + QStringLiteral(".")};
+    for (qsizetype named = more.size() + less.size(); named >= 0; --named)
+        texts.append(saved::markedSummary(more, less, named));
+    lbOordeel->setTexts(texts);
 }
 
 void StatisticsWindow::showTopCards()

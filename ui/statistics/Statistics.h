@@ -25,6 +25,7 @@ class QTableView;
 namespace ui {
 
 class CardView;
+class FittedLabel;
 class StatisticsCharts;
 
 /// "Statistiek": how often each card of a deck came up over a period, which
@@ -100,7 +101,7 @@ private:
     QComboBox* cbVolgorde = nullptr;
     QLabel* lbAantal = nullptr;
     QLabel* lbZonderDatum = nullptr;
-    QLabel* lbOordeel = nullptr;
+    FittedLabel* lbOordeel = nullptr;
     StatisticsCharts* m_charts = nullptr;
     QComboBox* cbVerloopKaart = nullptr;
     std::array<CardView*, 3> m_topViews{};

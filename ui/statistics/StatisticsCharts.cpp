@@ -3,6 +3,7 @@
 
 #include "catalogue/counts.h"
 #include "ui/Theme.h"
+#include "ui/statistics/ChartLabels.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -39,7 +40,8 @@ QChart* makeChart(const QString& title)
     chart->setPlotAreaBackgroundBrush(QColor(250, 246, 250));
     chart->setPlotAreaBackgroundVisible(true);
     chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // The names under the categories take the room at the bottom.
+    chart->legend()->setAlignment(Qt::AlignTop);
     chart->legend()->setFont(chartFont(11));
     return chart;
 }
@@ -60,12 +62,24 @@ void styleAxis(QAbstractAxis* axis)
     axis->setTitleFont(chartFont(11, true));
 }
 
+
 QBarSet* makeSet(const QString& label, const QColor& colour)
 {
     auto* set = new QBarSet(label);
     set->setColor(colour);
     set->setBorderColor(colour.darker(130));
     return set;
+}
+
+// The axis only counts the categories: their names are a ChartLabels'.
+void setCategoryCount(QBarCategoryAxis* axis, qsizetype count)
+{
+    if (axis->count() == count)
+        return;
+    QStringList places;
+    for (qsizetype i = 0; i < count; ++i)
+        places.append(QString::number(i));
+    axis->setCategories(places);
 }
 
 // Changes only the values that changed: a new count of bars makes the chart
@@ -109,16 +123,14 @@ void StatisticsCharts::buildBars(QWidget* parent)
     m_bars->addSeries(m_expected);
 
     m_cardAxis = new QBarCategoryAxis(m_bars);
-    m_cardAxis->setLabelsAngle(-90);
     styleAxis(m_cardAxis);
-    // A card's name is its bar's caption: cut to "..." it names nothing.
-    m_cardAxis->setTruncateLabels(false);
     m_countAxis = new QValueAxis(m_bars);
     m_countAxis->setLabelFormat(QStringLiteral("%d"));
     m_countAxis->setTitleText(QStringLiteral("leggingen"));
     styleAxis(m_countAxis);
     m_bars->addAxis(m_cardAxis, Qt::AlignBottom);
     m_bars->addAxis(m_countAxis, Qt::AlignLeft);
+    m_cardNames = new ChartLabels(m_bars, m_cardAxis); // in the colour the chart gave the axis
     for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(m_barSeries), static_cast<QAbstractSeries*>(m_expected)}) {
         series->attachAxis(m_cardAxis);
         series->attachAxis(m_countAxis);
@@ -131,6 +143,8 @@ void StatisticsCharts::buildBars(QWidget* parent)
 void StatisticsCharts::buildTrend(QWidget* parent)
 {
     m_trendChart = makeChart(QString());
+    // The lower chart is the flatter one: its legend beside it leaves the height to the line.
+    m_trendChart->legend()->setAlignment(Qt::AlignRight);
     m_share = new QLineSeries(m_trendChart);
     m_share->setPen(QPen(Purple, 2));
     m_share->setPointsVisible(true);
@@ -140,15 +154,14 @@ void StatisticsCharts::buildTrend(QWidget* parent)
     m_trendChart->addSeries(m_share);
     m_trendChart->addSeries(m_chance);
     m_stepAxis = new QBarCategoryAxis(m_trendChart);
-    m_stepAxis->setLabelsAngle(-90);
     styleAxis(m_stepAxis);
-    m_stepAxis->setTruncateLabels(false);
     m_shareAxis = new QValueAxis(m_trendChart);
     m_shareAxis->setLabelFormat(QStringLiteral("%d%%"));
     m_shareAxis->setTitleText(QStringLiteral("aandeel"));
     styleAxis(m_shareAxis);
     m_trendChart->addAxis(m_stepAxis, Qt::AlignBottom);
     m_trendChart->addAxis(m_shareAxis, Qt::AlignLeft);
+    m_stepNames = new ChartLabels(m_trendChart, m_stepAxis);
     for (QLineSeries* series : {m_share, m_chance}) {
         series->attachAxis(m_stepAxis);
         series->attachAxis(m_shareAxis);
@@ -157,7 +170,7 @@ void StatisticsCharts::buildTrend(QWidget* parent)
 }
 
 void StatisticsCharts::showCounts(const saved::DeckStatistics& statistics, const QList<int>& order,
-                                  const QStringList& labels)
+                                  const QStringList& labels, const QStringList& reserved)
 {
     QList<qreal> plain;
     QList<qreal> more;
@@ -170,8 +183,8 @@ void StatisticsCharts::showCounts(const saved::DeckStatistics& statistics, const
         less.append(s.mark == saved::Deviation::Less ? s.count : 0);
         highest = std::max(highest, s.count);
     }
-    if (m_cardAxis->categories() != labels)
-        m_cardAxis->setCategories(labels);
+    setCategoryCount(m_cardAxis, labels.size());
+    m_cardNames->setLabels(labels, reserved);
     setValues(m_plain, plain);
     setValues(m_more, more);
     setValues(m_less, less);
@@ -197,8 +210,8 @@ void StatisticsCharts::showTrend(const saved::Trend& trend, const QString& cardN
         points.append({double(i), share});
         highest = std::max(highest, share);
     }
-    if (m_stepAxis->categories() != steps)
-        m_stepAxis->setCategories(steps);
+    setCategoryCount(m_stepAxis, steps.size());
+    m_stepNames->setLabels(steps, {});
     m_share->replace(points);
     const double chance = 100 * saved::CardChance;
     m_chance->replace(QList<QPointF>{{-0.5, chance}, {double(std::max<qsizetype>(1, steps.size())) - 0.5, chance}});
@@ -216,7 +229,7 @@ QList<qreal> StatisticsCharts::barValues() const
 
 QStringList StatisticsCharts::barLabels() const
 {
-    return m_cardAxis->categories();
+    return m_cardNames->labels();
 }
 
 QList<QPointF> StatisticsCharts::trendPoints() const

@@ -21,6 +21,8 @@ class QWidget;
 
 namespace ui {
 
+class ChartLabels;
+
 /// The two charts of the statistics window: the 36 cards' counts, coloured
 /// by their mark, with the count chance gives; and one card's share per step
 /// with the chance line at 1/12.
@@ -32,7 +34,10 @@ public:
     QChartView* barView() const { return m_barView; }
     QChartView* trendView() const { return m_trendView; }
 
-    void showCounts(const saved::DeckStatistics& statistics, const QList<int>& order, const QStringList& labels);
+    /// `labels` name the bars in `order`; `reserved` holds every name a bar
+    /// of this deck can have, so the chart keeps room for the widest.
+    void showCounts(const saved::DeckStatistics& statistics, const QList<int>& order, const QStringList& labels,
+                    const QStringList& reserved);
     void showTrend(const saved::Trend& trend, const QString& cardName);
 
     /// What the bar chart shows, left to right: each bar's height and name.
@@ -62,6 +67,7 @@ private:
     QBarSet* m_less = nullptr;
     QLineSeries* m_expected = nullptr;
     QBarCategoryAxis* m_cardAxis = nullptr;
+    ChartLabels* m_cardNames = nullptr;
     QValueAxis* m_countAxis = nullptr;
 
     QChartView* m_trendView = nullptr;
@@ -69,6 +75,7 @@ private:
     QLineSeries* m_share = nullptr;
     QLineSeries* m_chance = nullptr;
     QBarCategoryAxis* m_stepAxis = nullptr;
+    ChartLabels* m_stepNames = nullptr;
     QValueAxis* m_shareAxis = nullptr;
 };
 

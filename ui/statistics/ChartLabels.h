@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QBrush>
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class QAbstractAxis;
+class QChart;
+class QGraphicsSimpleTextItem;
+
+namespace ui {
+
+/// The names under a chart's categories, one upright name a category, in the
+/// chart's own scene. A category axis measures every name through a rich-text
+/// document on each change of range or names, which took most of a change of
+/// period; a plain text item only measures itself when its text changes.
+/// The chart's category axis is hidden; the plot area's frame is its line.
+class ChartLabels : public QObject {
+    Q_OBJECT
+public:
+    /// Names in the font and colour of `axis`, which is hidden.
+    ChartLabels(QChart* chart, QAbstractAxis* axis);
+
+    /// The names left to right; `reserved` the widest name the chart should
+    /// keep room for, so that names of a like width move no part of it.
+    void setLabels(const QStringList& labels, const QStringList& reserved);
+    QStringList labels() const { return m_labels; }
+
+private:
+    void place();
+
+    QChart* m_chart;
+    QFont m_font;
+    QBrush m_brush;
+    QStringList m_labels;
+    QList<QGraphicsSimpleTextItem*> m_items;
+    int m_room = -1;
+};
+
+} // namespace ui
