@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 namespace saved {
@@ -160,16 +161,31 @@ JournalTable JournalTable::of(const ListLines& lines)
     JournalTable table;
     table.m_entries.resize(lines.size());
     const bool utf8 = lines.encoding() == ListEncoding::Utf8;
-    for (qsizetype row = 0; row < lines.size(); ++row) {
-        const QByteArrayView bytes = lines.bytesAt(row);
-        Entry& entry = table.m_entries[row];
-        entry.deck = deckOfLine(bytes);
-        const std::optional<QDate> date = saveDateOfLine(bytes);
-        entry.day = date ? date->toJulianDay() : NoDay;
-        // In UTF-8 a character past ASCII takes more than one byte: the nine
-        // characters then reach further back than nine bytes.
-        const QByteArrayView tail = bytes.size() > CardWindow ? bytes.last(CardWindow) : bytes;
-        entry.cards = utf8 && hasNonAscii(tail) ? cardsInLine(lines.at(row)) : cardsInLine(bytes);
+    Entry* const entries = table.m_entries.data();
+    const auto takeApart = [&](qsizetype from, qsizetype to) {
+        for (qsizetype row = from; row < to; ++row) {
+            const QByteArrayView bytes = lines.bytesAt(row);
+            Entry& entry = entries[row];
+            entry.deck = deckOfLine(bytes);
+            const std::optional<QDate> date = saveDateOfLine(bytes);
+            entry.day = date ? date->toJulianDay() : NoDay;
+            // In UTF-8 a character past ASCII takes more than one byte: the nine
+            // characters then reach further back than nine bytes.
+            const QByteArrayView tail = bytes.size() > CardWindow ? bytes.last(CardWindow) : bytes;
+            entry.cards = utf8 && hasNonAscii(tail) ? cardsInLine(lines.at(row)) : cardsInLine(bytes);
+        }
+    };
+    // Each line is taken apart on its own: a long list is shared out over
+    // the processor's cores, each writing only its own rows.
+    constexpr qsizetype RowsPerThread = 16384;
+    const qsizetype threads = std::clamp<qsizetype>(lines.size() / RowsPerThread, 1,
+                                                    std::max(1u, std::thread::hardware_concurrency()));
+    const qsizetype share = (lines.size() + threads - 1) / threads;
+    {
+        std::vector<std::jthread> helpers;
+        for (qsizetype t = 1; t < threads; ++t)
+            helpers.emplace_back(takeApart, t * share, std::min(lines.size(), (t + 1) * share));
+        takeApart(0, std::min(lines.size(), share));
     }
     return table;
 }
@@ -353,6 +369,30 @@ QString markedSummary(const QStringList& more, const QStringList& less, qsizetyp
     if (leftOut)
         text += QStringLiteral(" De kolom Oordeel noemt ze alle.");
     return text;
+}
+
+namespace {
+
+// 1, 2, 5 or 10 times the power of ten below x: the next up, or the nearest.
+double roundNumber(double x, bool up)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(x)));
+    const double q = x / power;
+    if (up)
+        return power * (q <= 1 ? 1 : q <= 2 ? 2 : q <= 5 ? 5 : 10);
+    return power * (q < 1.5 ? 1 : q < 3 ? 2 : q < 7 ? 5 : 10);
+}
+
+} // namespace
+
+AxisScale niceScale(double highest)
+{
+    if (!(highest > 0))
+        return {};
+    constexpr int Steps = 4;
+    const double step = std::max(1.0, roundNumber(roundNumber(highest, true) / Steps, false));
+    const double steps = std::ceil(highest / step - 1e-9);
+    return {steps * step, int(steps) + 1};
 }
 
 QString undatedCaption(int undated)

@@ -139,6 +139,15 @@ QString statisticsText(const DeckStatistics& statistics, const QList<int>& order
 /// "3 kaarten komen vaker voor dan toeval: A, B, …; 1 minder vaak: D. ...".
 QString markedSummary(const QStringList& more, const QStringList& less, qsizetype named);
 
+/// A chart's value axis from 0: a top of at least `highest` on a round step
+/// (1, 2 or 5 times a power of ten, at least 1), in four or so steps.
+struct AxisScale {
+    double top = 1;
+    int ticks = 2; // the lines from 0 to the top, both included
+    friend bool operator==(const AxisScale&, const AxisScale&) = default;
+};
+AxisScale niceScale(double highest);
+
 /// "N leggingen zonder leesbare datum".
 QString undatedCaption(int undated);
 

@@ -295,6 +295,25 @@ TEST(StatisticsText, MarkedCardsInBrief)
         EXPECT_EQ(markedSummary(c.more, c.less, c.named), c.expected) << c.name;
 }
 
+// Round steps from 0 up to at least the highest value, never a step below 1
+// (the labels are whole numbers).
+TEST(StatisticsText, NiceScales)
+{
+    const struct {
+        double highest;
+        AxisScale expected;
+    } cases[] = {
+        {0, {1, 2}},       {0.4, {1, 2}},       {1, {1, 2}},          {3.3, {4, 5}},     {9.9, {10, 6}},
+        {145.2, {150, 4}}, {150, {150, 4}},     {150.01, {200, 5}},   {95, {100, 6}},    {100, {100, 6}},
+        {33.3, {40, 5}},   {3055, {4000, 5}},   {12345, {15000, 4}},
+    };
+    for (const auto& c : cases) {
+        const AxisScale got = niceScale(c.highest);
+        EXPECT_EQ(got, c.expected) << c.highest << " gave " << got.top << " in " << got.ticks;
+        EXPECT_GE(got.top, c.highest);
+    }
+}
+
 TEST(StatisticsTrend, StepsFollowThePeriodsLength)
 {
     QStringList lines;

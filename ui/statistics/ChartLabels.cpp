@@ -7,6 +7,7 @@
 #include <QGraphicsSimpleTextItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -45,10 +46,17 @@ void ChartLabels::setLabels(const QStringList& labels, const QStringList& reserv
         m_items[i]->setVisible(shown);
     }
     const QFontMetrics metrics(m_font);
-    int widest = 0;
-    for (const QStringList* list : {&labels, &reserved}) {
-        for (const QString& label : *list)
-            widest = std::max(widest, metrics.horizontalAdvance(label));
+    if (reserved != m_reserved) { // measured once a deck
+        m_reserved = reserved;
+        m_reservedWidth = 0;
+        for (const QString& label : reserved)
+            m_reservedWidth = std::max(m_reservedWidth, metrics.horizontalAdvance(label));
+    }
+    int widest = m_reservedWidth;
+    // A text item knows its own size: a quarter turn makes its width the room it takes.
+    for (QGraphicsSimpleTextItem* item : std::as_const(m_items)) {
+        if (item->isVisible())
+            widest = std::max(widest, int(std::ceil(item->boundingRect().width())));
     }
     const int room = widest + 2 * Gap;
     if (room != m_room) {

@@ -37,6 +37,8 @@ private:
     QBrush m_brush;
     QStringList m_labels;
     QList<QGraphicsSimpleTextItem*> m_items;
+    QStringList m_reserved;
+    int m_reservedWidth = 0;
     int m_room = -1;
 };
 

@@ -7,6 +7,7 @@
 #include "ui/CatalogueText.h"
 #include "ui/Keys.h"
 #include "ui/Theme.h"
+#include "ui/statistics/CountsModel.h"
 #include "ui/statistics/FittedLabel.h"
 #include "ui/statistics/StatisticsCharts.h"
 
@@ -27,8 +28,12 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QSet>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <future>
 
 namespace ui {
 
@@ -45,6 +50,9 @@ const char* const PeriodNames[] = {
     "Laatste 3 maanden",   "Laatste 12 maanden", "Van datum tot datum",
 };
 static_assert(std::size(Periods) == std::size(PeriodNames));
+
+// A cell's text is cut to "..." a few pixels before it reaches the cell's edge.
+constexpr int ElideSlack = 4;
 
 // A two-digit year is 20yy: no date outside these years can be saved.
 constexpr int FirstYear = 2000;
@@ -75,7 +83,7 @@ void setRow(QStandardItemModel* model, int row, const QStringList& texts)
     }
 }
 
-QTableView* makeTable(QWidget* parent, const char* name, QStandardItemModel* model)
+QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* model)
 {
     auto* table = new QTableView(parent);
     table->setObjectName(QLatin1String(name));
@@ -136,10 +144,7 @@ void StatisticsWindow::buildControls()
     m_charts->barView()->setMinimumSize(620, 350);
     m_charts->trendView()->setMinimumSize(620, 180);
 
-    m_counts = new QStandardItemModel(this);
-    m_counts->setHorizontalHeaderLabels({QStringLiteral("Kaart"), QStringLiteral("Aantal"), QStringLiteral("Aandeel"),
-                                         QStringLiteral("Verwacht"), QStringLiteral("p (Holm)"),
-                                         QStringLiteral("Oordeel")});
+    m_counts = new CountsModel(this);
     tvAantallen = makeTable(this, "tvAantallen", m_counts);
     connect(tvAantallen->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -334,14 +339,33 @@ void StatisticsWindow::showStatistics(int deck)
     m_followTop = true;
     if (m_read) {
         followList();
+        recount();
     } else {
-        const saved::ListOutcome file = m_services.listStore->load();
-        if (file.ok())
-            takeLines(*file);
-        else if (m_services.showMessage)
-            m_services.showMessage(file.error()->message());
+        // The first read and its taking apart run beside the window's first
+        // layout, which an empty count gives the deck's names and the charts' sizes.
+        struct Read {
+            saved::ListOutcome file;
+            saved::JournalTable table;
+        };
+        std::future<Read> reading = std::async(std::launch::async, [store = m_services.listStore] {
+            saved::ListOutcome file = store->load();
+            saved::JournalTable table = file.ok() ? saved::JournalTable::of(file->lines) : saved::JournalTable();
+            return Read{std::move(file), std::move(table)};
+        });
+        recount();
+        show();
+        // The layouts the showing asked for, done while the list is read.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        Read read = reading.get();
+        if (read.file.ok()) {
+            m_read = true;
+            m_version = read.file->version();
+            m_table = std::move(read.table);
+            recount();
+        } else if (m_services.showMessage) {
+            m_services.showMessage(read.file.error()->message());
+        }
     }
-    recount();
     show();
     raise();
     activateWindow();
@@ -510,29 +534,50 @@ void StatisticsWindow::showTopCards()
 
 void StatisticsWindow::showTable()
 {
-    const bool first = m_counts->rowCount() == 0;
-    for (int row = 0; row < m_order.size(); ++row) {
-        const int card = m_order[row];
-        const saved::CardStatistic& s = m_statistics.cards[std::size_t(card - 1)];
-        QString verdict = saved::deviationText(s.mark);
-        if (s.mark != saved::Deviation::None)
-            verdict += QStringLiteral(" (") + saved::chanceInWords(s.pValue) + QStringLiteral(")");
-        setRow(m_counts, row,
-               {cardName(card), QString::number(s.count), percent(s.share), saved::dutchNumber(s.expected, 1),
-                saved::dutchNumber(s.pValue, 4), verdict});
-    }
-    // Measured once: measuring every row again on each count took longer than
-    // the count. The verdict is measured by its longest text, which a mark changes.
-    if (first)
-        tvAantallen->resizeColumnsToContents();
-    const QFontMetrics metrics(tvAantallen->font());
-    int verdict = 0;
-    for (int row = 0; row < m_counts->rowCount(); ++row)
-        verdict = std::max(verdict, metrics.horizontalAdvance(m_counts->item(row, 5)->text()));
-    const int wanted = verdict + 2 * metrics.averageCharWidth();
-    if (tvAantallen->columnWidth(5) < wanted)
-        tvAantallen->setColumnWidth(5, wanted);
+    const std::array<QString, catalogue::CardCount> names = cardNames();
+    m_counts->show(m_statistics, m_order, names);
+    sizeCountColumns();
+    widenVerdicts();
 }
+
+void StatisticsWindow::sizeCountColumns()
+{
+    // Sized for the deck and the list's length, not for each count: the
+    // columns stay put from one period to the next and nothing is measured then.
+    const std::array<QString, catalogue::CardCount> names = cardNames();
+    const QString key = QString::number(m_deck) + u' ' + QString::number(m_table.size());
+    if (key == m_countsMeasured)
+        return;
+    m_countsMeasured = key;
+    const QFontMetrics cells(tvAantallen->font());
+    // The room a cell's text gets beside it, as the item view's style gives it.
+    const int margin = 2 * (tvAantallen->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tvAantallen) + 1);
+    QHeaderView* header = tvAantallen->horizontalHeader();
+    // The verdict, the last column, takes the rest of the width; it is widened
+    // (with a scroll bar) only for a verdict that does not fit.
+    for (int column = 0; column < CountsModel::Verdict; ++column) {
+        int width = header->sectionSizeHint(column);
+        for (const QString& text : CountsModel::widestTexts(column, names, m_table.size()))
+            width = std::max(width, cells.horizontalAdvance(text) + margin + ElideSlack);
+        tvAantallen->setColumnWidth(column, width);
+    }
+}
+
+void StatisticsWindow::widenVerdicts()
+{
+    // Few verdicts differ from "past bij toeval": only those are measured.
+    QSet<QString> verdicts;
+    for (int row = 0; row < m_counts->rowCount(); ++row)
+        verdicts.insert(m_counts->index(row, CountsModel::Verdict).data().toString());
+    const QFontMetrics cells(tvAantallen->font());
+    const int margin = 2 * (tvAantallen->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tvAantallen) + 1);
+    int wanted = 0;
+    for (const QString& verdict : std::as_const(verdicts))
+        wanted = std::max(wanted, cells.horizontalAdvance(verdict) + margin + ElideSlack);
+    if (tvAantallen->columnWidth(CountsModel::Verdict) < wanted)
+        tvAantallen->setColumnWidth(CountsModel::Verdict, wanted);
+}
+
 
 void StatisticsWindow::chooseTrendCard(int card)
 {

@@ -25,6 +25,7 @@ class QTableView;
 namespace ui {
 
 class CardView;
+class CountsModel;
 class FittedLabel;
 class StatisticsCharts;
 
@@ -71,6 +72,8 @@ private:
     void recount();
     void showTrend();
     void showTable();
+    void sizeCountColumns();
+    void widenVerdicts();
     void showTopCards();
     void showSummary();
     saved::Period currentPeriod() const;
@@ -107,7 +110,8 @@ private:
     std::array<CardView*, 3> m_topViews{};
     std::array<QLabel*, 3> m_topLabels{};
     QTableView* tvAantallen = nullptr;
-    QStandardItemModel* m_counts = nullptr;
+    CountsModel* m_counts = nullptr;
+    QString m_countsMeasured; // what the counts' columns were sized for
     QTableView* tvVerloop = nullptr;
     QStandardItemModel* m_trendRows = nullptr;
     QPushButton* btPng = nullptr;

@@ -62,12 +62,28 @@ void styleAxis(QAbstractAxis* axis)
     axis->setTitleFont(chartFont(11, true));
 }
 
+// The theme's pens are a pixel wide in the chart's own units, which the
+// painter strokes as a shape; a cosmetic pen of the same width is drawn as a
+// line, the same pixels at a fraction of the cost. Done once the chart gave
+// the axis its theme.
+void thinLines(QAbstractAxis* axis)
+{
+    QPen grid = axis->gridLinePen();
+    grid.setCosmetic(true);
+    axis->setGridLinePen(grid);
+    QPen line = axis->linePen();
+    line.setCosmetic(true);
+    axis->setLinePen(line);
+}
+
 
 QBarSet* makeSet(const QString& label, const QColor& colour)
 {
     auto* set = new QBarSet(label);
     set->setColor(colour);
-    set->setBorderColor(colour.darker(130));
+    QPen border(colour.darker(130));
+    border.setCosmetic(true);
+    set->setPen(border);
     return set;
 }
 
@@ -80,6 +96,15 @@ void setCategoryCount(QBarCategoryAxis* axis, qsizetype count)
     for (qsizetype i = 0; i < count; ++i)
         places.append(QString::number(i));
     axis->setCategories(places);
+}
+
+// Each change of an axis's range or ticks lays the chart out again: one, and only when needed.
+void setScale(QValueAxis* axis, const saved::AxisScale& scale)
+{
+    if (axis->min() != 0 || axis->max() != scale.top)
+        axis->setRange(0, scale.top);
+    if (axis->tickCount() != scale.ticks)
+        axis->setTickCount(scale.ticks);
 }
 
 // Changes only the values that changed: a new count of bars makes the chart
@@ -131,6 +156,7 @@ void StatisticsCharts::buildBars(QWidget* parent)
     m_bars->addAxis(m_cardAxis, Qt::AlignBottom);
     m_bars->addAxis(m_countAxis, Qt::AlignLeft);
     m_cardNames = new ChartLabels(m_bars, m_cardAxis); // in the colour the chart gave the axis
+    thinLines(m_countAxis);
     for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(m_barSeries), static_cast<QAbstractSeries*>(m_expected)}) {
         series->attachAxis(m_cardAxis);
         series->attachAxis(m_countAxis);
@@ -162,6 +188,7 @@ void StatisticsCharts::buildTrend(QWidget* parent)
     m_trendChart->addAxis(m_stepAxis, Qt::AlignBottom);
     m_trendChart->addAxis(m_shareAxis, Qt::AlignLeft);
     m_stepNames = new ChartLabels(m_trendChart, m_stepAxis);
+    thinLines(m_shareAxis);
     for (QLineSeries* series : {m_share, m_chance}) {
         series->attachAxis(m_stepAxis);
         series->attachAxis(m_shareAxis);
@@ -190,8 +217,7 @@ void StatisticsCharts::showCounts(const saved::DeckStatistics& statistics, const
     setValues(m_less, less);
     const double expected = statistics.readings * saved::CardChance;
     m_expected->replace(QList<QPointF>{{-0.5, expected}, {double(order.size()) - 0.5, expected}});
-    m_countAxis->setRange(0, std::max({1.0, double(highest), expected}) * 1.1);
-    m_countAxis->applyNiceNumbers();
+    setScale(m_countAxis, saved::niceScale(std::max({1.0, double(highest), expected}) * 1.1));
 }
 
 void StatisticsCharts::showTrend(const saved::Trend& trend, const QString& cardName)
@@ -215,8 +241,7 @@ void StatisticsCharts::showTrend(const saved::Trend& trend, const QString& cardN
     m_share->replace(points);
     const double chance = 100 * saved::CardChance;
     m_chance->replace(QList<QPointF>{{-0.5, chance}, {double(std::max<qsizetype>(1, steps.size())) - 0.5, chance}});
-    m_shareAxis->setRange(0, std::min(100.0, highest * 1.15));
-    m_shareAxis->applyNiceNumbers();
+    setScale(m_shareAxis, saved::niceScale(std::min(100.0, highest * 1.15)));
 }
 
 QList<qreal> StatisticsCharts::barValues() const
