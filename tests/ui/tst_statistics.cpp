@@ -6,6 +6,7 @@
 
 #include "ui/Analyse.h"
 #include "ui/Velomira36.h"
+#include "ui/statistics/CachedTextDelegate.h"
 #include "ui/statistics/Statistics.h"
 #include "ui/statistics/StatisticsCharts.h"
 
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -317,6 +320,72 @@ private slots:
 
     // Tab reaches every control, each tells a screen reader what it is, the
     // charts are pictures whose numbers the tables hold.
+    // The tables' delegate draws a cell as the style does: the same text in the
+    // same place and colour, selected or not, right- or left-aligned, and a
+    // text too long for its cell cut as the style cuts it.
+    void cachedCellsLookAsTheStyleDrawsThem()
+    {
+        QStandardItemModel model(4, 3);
+        const QStringList texts = {QStringLiteral("07) Goede Brief"), QStringLiteral("1.190,5"), QStringLiteral("komt vaker voor dan toeval"),
+                                   QStringLiteral("30) Rechtspersoon"), QStringLiteral("36,2%"), QStringLiteral("past bij toeval"),
+                                   QStringLiteral("Werk"), QStringLiteral("0,0000"), QStringLiteral("een tekst die veel te lang is voor zijn cel"),
+                                   QStringLiteral("Ruiter"), QStringLiteral("8"), QStringLiteral("-")};
+        for (int i = 0; i < texts.size(); ++i) {
+            auto* item = new QStandardItem(texts[i]);
+            item->setTextAlignment(i % 3 == 1 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            model.setItem(i / 3, i % 3, item);
+        }
+        QTableView table;
+        table.setModel(&model);
+        table.resize(420, 120);
+        table.setColumnWidth(0, 130);
+        table.setColumnWidth(1, 70);
+        table.setColumnWidth(2, 180);
+        table.selectRow(1);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const auto drawn = [&](QAbstractItemDelegate* delegate) {
+            table.setItemDelegate(delegate);
+            return table.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QStyledItemDelegate styled;
+        ui::CachedTextDelegate cached;
+        const QImage expected = drawn(&styled);
+        const QImage got = drawn(&cached);
+        QCOMPARE(got.size(), expected.size());
+        // The glyphs may fall a fraction of a pixel apart, no more: count the
+        // pixels of ink (far from the background) that have no ink beside them in the other.
+        // Outside the selected row, whose blue would count as ink (its text is counted below).
+        const QRect selected = table.visualRect(model.index(1, 0));
+        const auto ink = [](QRgb pixel) { return qGray(pixel) < 140; };
+        int inked = 0;
+        int unmatched = 0;
+        for (int y = 1; y + 1 < got.height(); ++y) {
+            if (y >= selected.top() - 1 && y <= selected.bottom() + 1)
+                continue;
+            for (int x = 1; x + 1 < got.width(); ++x) {
+                if (!ink(expected.pixel(x, y)))
+                    continue;
+                ++inked;
+                bool near = false;
+                for (int dy = -1; dy <= 1 && !near; ++dy)
+                    for (int dx = -1; dx <= 1 && !near; ++dx)
+                        near = ink(got.pixel(x + dx, y + dy));
+                unmatched += near ? 0 : 1;
+            }
+        }
+        QVERIFY(inked > 1000);
+        QVERIFY2(unmatched * 100 < inked, qPrintable(QStringLiteral("%1 of %2").arg(unmatched).arg(inked)));
+        // Selected text keeps the selection's colour: the row is not drawn in plain text colour.
+        int light = 0;
+        for (int x = selected.left(); x <= selected.right(); ++x)
+            light += qGray(got.pixel(x, selected.center().y())) > 200 ? 1 : 0;
+        int lightExpected = 0;
+        for (int x = selected.left(); x <= selected.right(); ++x)
+            lightExpected += qGray(expected.pixel(x, selected.center().y())) > 200 ? 1 : 0;
+        QVERIFY(std::abs(light - lightExpected) <= 3);
+    }
+
     void namedAndReachedByTab()
     {
         open();

@@ -4,16 +4,52 @@
 #include <QAbstractAxis>
 #include <QChart>
 #include <QFontMetrics>
-#include <QGraphicsSimpleTextItem>
+#include <QGraphicsItem>
+#include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
 
 namespace ui {
 
+// One name, turned a quarter to the left about its top left corner, its
+// layout kept from one paint to the next.
+class ChartName : public QGraphicsItem {
+public:
+    ChartName(const QString& text, const QFont& font, const QBrush& brush, QGraphicsItem* parent)
+        : QGraphicsItem(parent)
+        , m_text(text)
+        , m_font(font)
+        , m_brush(brush)
+    {
+        m_text.setTextFormat(Qt::PlainText);
+        m_text.setPerformanceHint(QStaticText::AggressiveCaching);
+        m_text.prepare(QTransform().rotate(-90), m_font);
+        m_size = m_text.size();
+        setRotation(-90);
+    }
+    QString text() const { return m_text.text(); }
+    QSizeF size() const { return m_size; }
+
+    QRectF boundingRect() const override { return QRectF(QPointF(), m_size); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->setFont(m_font);
+        painter->setPen(QPen(m_brush, 0));
+        painter->drawStaticText(QPointF(), m_text);
+    }
+
+private:
+    QStaticText m_text;
+    QFont m_font;
+    QBrush m_brush;
+    QSizeF m_size;
+};
+
 namespace {
 
-// Between the plot area's bottom and a name: the axis line and its ticks.
+// Between the plot area's bottom and a name.
 constexpr int Gap = 6;
 
 } // namespace
@@ -32,33 +68,27 @@ ChartLabels::ChartLabels(QChart* chart, QAbstractAxis* axis)
 void ChartLabels::setLabels(const QStringList& labels, const QStringList& reserved)
 {
     m_labels = labels;
-    while (m_items.size() < labels.size()) {
-        auto* item = new QGraphicsSimpleTextItem(m_chart);
-        item->setFont(m_font);
-        item->setBrush(m_brush);
-        item->setRotation(-90);
-        m_items.append(item);
+    for (ChartName* name : std::as_const(m_shown))
+        name->setVisible(false);
+    m_shown.clear();
+    int widest = 0;
+    for (const QString& label : labels) {
+        ChartName*& name = m_names[label];
+        if (!name)
+            name = new ChartName(label, m_font, m_brush, m_chart);
+        name->setVisible(true);
+        m_shown.append(name);
+        // Turned upright, a name's width is the room it takes below the chart.
+        widest = std::max(widest, int(std::ceil(name->size().width())));
     }
-    for (qsizetype i = 0; i < m_items.size(); ++i) {
-        const bool shown = i < labels.size();
-        if (shown && m_items[i]->text() != labels[i])
-            m_items[i]->setText(labels[i]);
-        m_items[i]->setVisible(shown);
-    }
-    const QFontMetrics metrics(m_font);
     if (reserved != m_reserved) { // measured once a deck
         m_reserved = reserved;
         m_reservedWidth = 0;
+        const QFontMetrics metrics(m_font);
         for (const QString& label : reserved)
             m_reservedWidth = std::max(m_reservedWidth, metrics.horizontalAdvance(label));
     }
-    int widest = m_reservedWidth;
-    // A text item knows its own size: a quarter turn makes its width the room it takes.
-    for (QGraphicsSimpleTextItem* item : std::as_const(m_items)) {
-        if (item->isVisible())
-            widest = std::max(widest, int(std::ceil(item->boundingRect().width())));
-    }
-    const int room = widest + 2 * Gap;
+    const int room = std::max(widest, m_reservedWidth) + 2 * Gap;
     if (room != m_room) {
         m_room = room;
         QMargins margins = m_chart->margins();
@@ -71,17 +101,15 @@ void ChartLabels::setLabels(const QStringList& labels, const QStringList& reserv
 void ChartLabels::place()
 {
     const QRectF area = m_chart->plotArea();
-    if (m_labels.isEmpty() || area.isEmpty())
+    if (m_shown.isEmpty() || area.isEmpty())
         return;
     // A category axis spreads its categories evenly, each in the middle of its step.
-    const qreal step = area.width() / qreal(m_labels.size());
-    for (qsizetype i = 0; i < m_labels.size(); ++i) {
-        QGraphicsSimpleTextItem* item = m_items[i];
-        const QRectF box = item->boundingRect();
-        // Turned a quarter to the left about its top left corner, a name ends
-        // just under the axis and is centred on its category.
-        const qreal x = area.left() + (qreal(i) + 0.5) * step - box.height() / 2;
-        item->setPos(x, area.bottom() + Gap + box.width());
+    const qreal step = area.width() / qreal(m_shown.size());
+    for (qsizetype i = 0; i < m_shown.size(); ++i) {
+        ChartName* name = m_shown[i];
+        // A name ends just under the axis and is centred on its category.
+        const qreal x = area.left() + (qreal(i) + 0.5) * step - name->size().height() / 2;
+        name->setPos(x, area.bottom() + Gap + name->size().width());
     }
 }
 

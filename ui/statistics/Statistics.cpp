@@ -7,6 +7,7 @@
 #include "ui/CatalogueText.h"
 #include "ui/Keys.h"
 #include "ui/Theme.h"
+#include "ui/statistics/CachedTextDelegate.h"
 #include "ui/statistics/CountsModel.h"
 #include "ui/statistics/FittedLabel.h"
 #include "ui/statistics/StatisticsCharts.h"
@@ -92,6 +93,7 @@ QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* mod
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false); // Tab goes on to the next control
+    table->setItemDelegate(new CachedTextDelegate(table));
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(18);
     table->horizontalHeader()->setStretchLastSection(true);

@@ -164,6 +164,9 @@ void StatisticsCharts::buildBars(QWidget* parent)
     const auto clicked = [this](int index, QBarSet*) { emit barClicked(index); };
     connect(m_barSeries, &QStackedBarSeries::clicked, this, clicked);
     m_barView = makeView(m_bars, parent, "grAantallen");
+    // Upright bars and level lines need no smoothing: without it they fall on
+    // whole pixels, as sharp, and a new count is drawn in far less time.
+    m_barView->setRenderHint(QPainter::Antialiasing, false);
 }
 
 void StatisticsCharts::buildTrend(QWidget* parent)
