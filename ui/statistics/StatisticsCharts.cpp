@@ -53,6 +53,10 @@ QChartView* makeView(QChart* chart, QWidget* parent, const char* name)
     view->setRenderHint(QPainter::Antialiasing);
     // A picture to a screen reader and to Tab: its numbers are in the tables.
     view->setFocusPolicy(Qt::NoFocus);
+    // A new count moves nearly every item: one rectangle around them is drawn
+    // again, instead of a region of a rectangle an item, which took longer to
+    // gather and to clip to than the drawing.
+    view->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     return view;
 }
 
