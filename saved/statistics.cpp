@@ -187,22 +187,24 @@ JournalTable JournalTable::of(const ListLines& lines)
             helpers.emplace_back(takeApart, t * share, std::min(lines.size(), (t + 1) * share));
         takeApart(0, std::min(lines.size(), share));
     }
+    for (const Entry& entry : std::as_const(table.m_entries)) {
+        if (entry.day == NoDay || entry.deck < -1 || entry.deck >= catalogue::DeckCount)
+            continue;
+        Span& span = table.m_spans[std::size_t(entry.deck + 1)];
+        span.first = std::min(span.first, entry.day);
+        span.last = std::max(span.last, entry.day);
+    }
     return table;
 }
 
 std::optional<Period> JournalTable::datedSpan(int deck) const
 {
-    std::int64_t first = INT64_MAX;
-    std::int64_t last = INT64_MIN;
-    for (const Entry& entry : m_entries) {
-        if (entry.deck != deck || entry.day == NoDay)
-            continue;
-        first = std::min(first, entry.day);
-        last = std::max(last, entry.day);
-    }
-    if (first > last)
+    if (deck < -1 || deck >= catalogue::DeckCount)
         return std::nullopt;
-    return Period{false, QDate::fromJulianDay(first), QDate::fromJulianDay(last)};
+    const Span& span = m_spans[std::size_t(deck + 1)];
+    if (span.first > span.last)
+        return std::nullopt;
+    return Period{false, QDate::fromJulianDay(span.first), QDate::fromJulianDay(span.last)};
 }
 
 PeriodCounts countPeriod(const JournalTable& table, int deck, const Period& period)
@@ -421,12 +423,19 @@ Trend cardTrend(const JournalTable& table, int deck, const Period& period, int c
     }
     const std::int64_t firstDay = span->first.toJulianDay();
     const std::int64_t lastDay = span->last.toJulianDay();
+    // Each day's step, looked up: a date taken apart for every reading took
+    // longer than all the rest of the count.
+    std::vector<int> stepOfDay(std::size_t(lastDay - firstDay + 1));
+    for (qsizetype i = 0; i < steps; ++i) {
+        const auto from = std::size_t(trend.points[i].first.toJulianDay() - firstDay);
+        const auto to = std::size_t(trend.points[i].last.toJulianDay() - firstDay);
+        std::fill(stepOfDay.begin() + std::ptrdiff_t(from), stepOfDay.begin() + std::ptrdiff_t(to) + 1, int(i));
+    }
     const CardSet bit = CardSet(1) << card;
     for (const JournalTable::Entry& entry : table.entries()) {
         if (entry.deck != deck || entry.day == JournalTable::NoDay || entry.day < firstDay || entry.day > lastDay)
             continue;
-        const qsizetype step = qsizetype((stepStart(monthIndex(QDate::fromJulianDay(entry.day)), size) - firstStep) / size);
-        TrendPoint& point = trend.points[step];
+        TrendPoint& point = trend.points[stepOfDay[std::size_t(entry.day - firstDay)]];
         ++point.readings;
         if (entry.cards & bit)
             ++point.withCard;

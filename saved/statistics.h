@@ -61,6 +61,12 @@ public:
 
 private:
     QList<Entry> m_entries;
+    // Each deck's first and last dated day (deck -1 at 0), found once.
+    struct Span {
+        std::int64_t first = INT64_MAX;
+        std::int64_t last = INT64_MIN;
+    };
+    std::array<Span, catalogue::DeckCount + 1> m_spans{};
 };
 
 /// A deck's readings in a period and how often each card came up.
