@@ -120,6 +120,9 @@ StatisticsWindow::StatisticsWindow(Services services, model::ListWatcher& watche
     askSavePath = [](QWidget* owner, const QString& caption, const QString& suggested, const QString& filter) {
         return QFileDialog::getSaveFileName(owner, caption, suggested, filter);
     };
+    // A window is made to be shown: its list is read meanwhile.
+    if (m_services.listStore)
+        startFirstRead();
     buildControls();
     // The list window's watch: a change of the file reaches this window too.
     connect(&m_watcher, &model::ListWatcher::looked, this, [this] {
@@ -343,22 +346,13 @@ void StatisticsWindow::showStatistics(int deck)
         followList();
         recount();
     } else {
-        // The first read and its taking apart run beside the window's first
-        // layout, which an empty count gives the deck's names and the charts' sizes.
-        struct Read {
-            saved::ListOutcome file;
-            saved::JournalTable table;
-        };
-        std::future<Read> reading = std::async(std::launch::async, [store = m_services.listStore] {
-            saved::ListOutcome file = store->load();
-            saved::JournalTable table = file.ok() ? saved::JournalTable::of(file->lines) : saved::JournalTable();
-            return Read{std::move(file), std::move(table)};
-        });
-        recount();
+        // The list is read and taken apart beside the window's making and first layout.
+        if (!m_firstRead.valid())
+            startFirstRead();
+        recount(); // on no readings: the deck's names and the charts' room for the first layout
         show();
-        // The layouts the showing asked for, done while the list is read.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        Read read = reading.get();
+        FirstRead read = m_firstRead.get();
         if (read.file.ok()) {
             m_read = true;
             m_version = read.file->version();
@@ -371,6 +365,15 @@ void StatisticsWindow::showStatistics(int deck)
     show();
     raise();
     activateWindow();
+}
+
+void StatisticsWindow::startFirstRead()
+{
+    m_firstRead = std::async(std::launch::async, [store = m_services.listStore] {
+        saved::ListOutcome file = store->load();
+        saved::JournalTable table = file.ok() ? saved::JournalTable::of(file->lines) : saved::JournalTable();
+        return FirstRead{std::move(file), std::move(table)};
+    });
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event)

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 
 class QComboBox;
 class QDateEdit;
@@ -83,6 +84,15 @@ private:
     void saveSvg();
     void copyChart();
     void copyCounts();
+
+    /// The list as first read and taken apart, on a thread of its own from
+    /// the window's making on, until the window is first shown.
+    struct FirstRead {
+        saved::ListOutcome file;
+        saved::JournalTable table;
+    };
+    std::future<FirstRead> m_firstRead;
+    void startFirstRead();
 
     Services m_services;
     model::ListWatcher& m_watcher;
