@@ -10,6 +10,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace saved {
@@ -293,6 +294,29 @@ qint64 sumOfBytes(__m128i counts)
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VELOMIRA_AVX2_LINE_FEEDS 1
+// The same count as below, 32 bytes at a time, on a processor that has AVX2
+// (nearly every one since 2013); from `from` on, which is at least 1.
+__attribute__((target("avx2,popcnt"))) LineFeeds countLineFeedsAvx2(const char* data, qsizetype size, qsizetype& from)
+{
+    LineFeeds out;
+    const __m256i lf = _mm256_set1_epi8('\n');
+    const __m256i cr = _mm256_set1_epi8('\r');
+    qsizetype i = from;
+    for (; i + 32 <= size; i += 32) {
+        const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
+        const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i - 1));
+        const auto lfs = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(block, lf)));
+        const auto crs = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(before, cr)));
+        out.total += __builtin_popcount(lfs);
+        out.bare += __builtin_popcount(lfs & ~crs);
+    }
+    from = i;
+    return out;
+}
+#endif
+
 } // namespace
 
 LineFeeds countLineFeeds(QByteArrayView bytes)
@@ -313,6 +337,14 @@ LineFeeds countLineFeeds(QByteArrayView bytes)
     // and folded before a lane can overflow.
     if (size > 0)
         countOne(i++);
+#if defined(VELOMIRA_AVX2_LINE_FEEDS)
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    if (avx2) {
+        const LineFeeds wide = countLineFeedsAvx2(data, size, i);
+        out.total += wide.total;
+        out.bare += wide.bare;
+    }
+#endif
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
     while (i + 16 <= size) {

@@ -81,7 +81,7 @@ struct LineFeeds {
     qsizetype total = 0;
     qsizetype bare = 0;
 };
-/// Sixteen bytes at a time: every change of a long list counts them in the
+/// Sixteen or 32 bytes at a time: every change of a long list counts them in the
 /// whole file, and a search for each line end would take several times longer.
 LineFeeds countLineFeeds(QByteArrayView bytes);
 
