@@ -346,12 +346,14 @@ void StatisticsWindow::showStatistics(int deck)
         followList();
         recount();
     } else {
-        // The list is read and taken apart beside the window's making and first layout.
+        // Read and taken apart since the window was made; its first layout
+        // waits for the counts, so that it is laid out once.
         if (!m_firstRead.valid())
             startFirstRead();
-        recount(); // on no readings: the deck's names and the charts' room for the first layout
-        show();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // Meanwhile what needs no readings: the style's polish, the deck's
+        // names laid out, the bars made (on no readings).
+        ensurePolished();
+        recount();
         FirstRead read = m_firstRead.get();
         if (read.file.ok()) {
             m_read = true;
