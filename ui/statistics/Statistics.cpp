@@ -599,7 +599,7 @@ void StatisticsWindow::chooseTrendCard(int card)
 void StatisticsWindow::showTrend()
 {
     m_trend = saved::cardTrend(m_table, m_deck, currentPeriod(), m_trendCard);
-    m_charts->showTrend(m_trend, cardName(m_trendCard));
+    m_charts->showTrend(m_trend);
     // Measured again only when the steps' names change their kind (years, quarters, months).
     const QStandardItem* shown = m_trendRows->item(0, 0);
     const bool first = !m_trend.points.isEmpty() &&

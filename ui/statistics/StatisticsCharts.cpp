@@ -196,6 +196,9 @@ void StatisticsCharts::buildTrend(QWidget* parent)
     // The lower chart is the flatter one: its legend beside it leaves the height to the line.
     m_trendChart->legend()->setAlignment(Qt::AlignRight);
     m_share = new QLineSeries(m_trendChart);
+    // The card is named in the box above the chart: a title and a legend
+    // that named it again were laid out anew for every card.
+    m_share->setName(QStringLiteral("met deze kaart"));
     m_share->setPen(QPen(Purple, 2));
     m_share->setPointsVisible(true);
     m_chance = new QLineSeries(m_trendChart);
@@ -244,14 +247,8 @@ void StatisticsCharts::showCounts(const saved::DeckStatistics& statistics, const
     setScale(m_countAxis, saved::niceScale(std::max({1.0, double(highest), expected}) * 1.1));
 }
 
-void StatisticsCharts::showTrend(const saved::Trend& trend, const QString& cardName)
+void StatisticsCharts::showTrend(const saved::Trend& trend)
 {
-    // Each name set anew lays the chart out again, the same name too.
-    const QString title = QStringLiteral("Verloop van ") + cardName;
-    if (m_trendChart->title() != title)
-        m_trendChart->setTitle(title);
-    if (m_share->name() != cardName)
-        m_share->setName(cardName);
     QStringList steps;
     QList<QPointF> points;
     double highest = 100 * saved::CardChance;

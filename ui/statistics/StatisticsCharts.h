@@ -38,7 +38,7 @@ public:
     /// of this deck can have, so the chart keeps room for the widest.
     void showCounts(const saved::DeckStatistics& statistics, const QList<int>& order, const QStringList& labels,
                     const QStringList& reserved);
-    void showTrend(const saved::Trend& trend, const QString& cardName);
+    void showTrend(const saved::Trend& trend);
 
     /// What the bar chart shows, left to right: each bar's height and name.
     QList<qreal> barValues() const;
