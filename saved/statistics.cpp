@@ -325,6 +325,11 @@ QString dutchNumber(double value, int decimals)
     return dutch().toString(value, 'f', decimals);
 }
 
+QString percentText(double share)
+{
+    return dutchNumber(100 * share, 1) + u'%';
+}
+
 QString statisticsText(const DeckStatistics& statistics, const QList<int>& order,
                        const std::array<QString, catalogue::CardCount>& names)
 {
@@ -334,7 +339,7 @@ QString statisticsText(const DeckStatistics& statistics, const QList<int>& order
     for (int card : order) {
         const CardStatistic& s = statistics.cards[std::size_t(card - 1)];
         text += QString::number(card) + tab + names[std::size_t(card - 1)] + tab + QString::number(s.count) + tab +
-                dutchNumber(100 * s.share, 1) + QStringLiteral("%") + tab + dutchNumber(s.expected, 1) + tab +
+                percentText(s.share) + tab + dutchNumber(s.expected, 1) + tab +
                 dutchNumber(s.pValue, 4) + tab + deviationText(s.mark) + end;
     }
     return text;

@@ -133,6 +133,8 @@ QString deviationText(Deviation mark);
 QString chanceInWords(double pValue);
 /// A number with a decimal comma: 0.0833 with two places gives "0,08".
 QString dutchNumber(double value, int decimals);
+/// A share 0..1 as a percentage with one decimal: 0.362 gives "36,2%".
+QString percentText(double share);
 
 /// The counts as tab-separated text, a header line and one card a line in
 /// `order`, each line ended by CR LF, for a spreadsheet.

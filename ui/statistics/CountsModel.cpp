@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/statistics/CountsModel.h"
 
+#include <algorithm>
+
 
 namespace ui {
 
@@ -8,11 +10,6 @@ namespace {
 
 const char* const Headers[] = {"Kaart", "Aantal", "Aandeel", "Verwacht", "p (Holm)", "Oordeel"};
 static_assert(std::size(Headers) == CountsModel::ColumnCount);
-
-QString percent(double share)
-{
-    return saved::dutchNumber(100 * share, 1) + QStringLiteral("%");
-}
 
 QString verdictText(saved::Deviation mark, double pValue)
 {
@@ -64,7 +61,7 @@ QString CountsModel::text(int row, int column) const
     case Count:
         return QString::number(s.count);
     case Share:
-        return percent(s.share);
+        return saved::percentText(s.share);
     case Expected:
         return saved::dutchNumber(s.expected, 1);
     case PValue:
@@ -105,7 +102,7 @@ QStringList CountsModel::widestTexts(int column, const std::array<QString, catal
     case Count:
         return {digits};
     case Share:
-        return {percent(1.0)};
+        return {saved::percentText(1.0)};
     case Expected:
         return {digits + QStringLiteral(",8")};
     case PValue:

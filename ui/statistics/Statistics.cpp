@@ -59,11 +59,6 @@ constexpr int ElideSlack = 4;
 constexpr int FirstYear = 2000;
 constexpr int LastYear = 2099;
 
-QString percent(double share)
-{
-    return saved::dutchNumber(100 * share, 1) + QStringLiteral("%");
-}
-
 // Puts a row's texts in place, making its cells the first time: numbers to
 // the right, names and words to the left.
 void setRow(QStandardItemModel* model, int row, const QStringList& texts)
@@ -610,7 +605,7 @@ void StatisticsWindow::showTrend()
         setRow(m_trendRows, row,
                {saved::trendStepLabel(point, m_trend.step), QString::number(point.readings),
                 QString::number(point.withCard),
-                point.readings > 0 ? percent(double(point.withCard) / point.readings) : QStringLiteral("-")});
+                point.readings > 0 ? saved::percentText(double(point.withCard) / point.readings) : QStringLiteral("-")});
     }
     if (first)
         tvVerloop->resizeColumnsToContents();
