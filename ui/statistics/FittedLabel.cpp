@@ -31,6 +31,8 @@ void FittedLabel::changeEvent(QEvent* event)
 
 void FittedLabel::setTexts(const QStringList& texts)
 {
+    if (texts == m_texts)
+        return; // fitted already, to the same width
     m_texts = texts;
     setAccessibleDescription(texts.value(0));
     fit();

@@ -128,11 +128,14 @@ void setScale(QValueAxis* axis, const saved::AxisScale& scale)
         axis->setTickCount(scale.ticks);
 }
 
-// Changes only the values that changed: a new count of bars makes the chart
-// build every bar again, a changed value only moves its bar.
+// Changes the values that changed. Each changed value lays all the bars out
+// again; past a quarter of them, building them anew in one step is cheaper.
 void setValues(QBarSet* set, const QList<qreal>& values)
 {
-    if (set->count() != values.size()) {
+    qsizetype changed = 0;
+    for (qsizetype i = 0; i < values.size() && set->count() == values.size(); ++i)
+        changed += set->at(int(i)) != values[i] ? 1 : 0;
+    if (set->count() != values.size() || changed > values.size() / 4) {
         if (set->count() > 0)
             set->remove(0, set->count());
         set->append(values);
