@@ -96,6 +96,14 @@ QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* mod
     return table;
 }
 
+// A label the size of `widest` on `lines` lines, in its own font.
+void fixToText(QLabel* label, const QString& widest, int lines)
+{
+    const QFontMetrics metrics(label->font());
+    label->setFixedSize(metrics.horizontalAdvance(widest) + 2 * label->margin() + 4,
+                        lines * metrics.lineSpacing() + 2 * label->margin());
+}
+
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, bool bold = false)
 {
     auto* label = new QLabel(text, parent);
@@ -163,6 +171,10 @@ void StatisticsWindow::buildControls()
 
     lbAantal = makeLabel(this, "lbAantal", QString(), true);
     lbZonderDatum = makeLabel(this, "lbZonderDatum", QString());
+    // Sized for their longest text: a label of a fixed size takes a new text
+    // without laying out the window again.
+    fixToText(lbAantal, QStringLiteral("Leggingen in de periode: 88888888"), 1);
+    fixToText(lbZonderDatum, saved::undatedCaption(88888888), 1);
     // Two lines at most: a longer verdict would push the charts down on every count.
     lbOordeel = new FittedLabel(2, this);
     lbOordeel->setObjectName(QStringLiteral("lbOordeel"));
@@ -293,8 +305,9 @@ QWidget* StatisticsWindow::buildTopCards()
         label->setObjectName(QStringLiteral("lbTop%1").arg(i + 1));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(PixelFont(QStringLiteral("Tahoma"), 12));
+        fixToText(label, QStringLiteral("35) Wisselvalligheid 88"), 2);
         column->addWidget(view, 0, Qt::AlignHCenter);
-        column->addWidget(label);
+        column->addWidget(label, 0, Qt::AlignHCenter);
         layout->addLayout(column);
         m_topViews[i] = view;
         m_topLabels[i] = label;
