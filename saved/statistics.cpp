@@ -448,6 +448,21 @@ Trend cardTrend(const JournalTable& table, int deck, const Period& period, int c
     return trend;
 }
 
+const QStringList& everyStepLabel()
+{
+    static const QStringList labels = [] {
+        QStringList all;
+        for (int month = 1; month <= 12; ++month) {
+            TrendPoint point;
+            point.first = QDate(2088, month, 1);
+            for (TrendStep step : {TrendStep::Month, TrendStep::Quarter, TrendStep::Year})
+                all.append(trendStepLabel(point, step));
+        }
+        return all;
+    }();
+    return labels;
+}
+
 QString trendStepLabel(const TrendPoint& point, TrendStep step)
 {
     const QString year = QString::number(point.first.year());

@@ -182,5 +182,8 @@ Trend cardTrend(const JournalTable& table, int deck, const Period& period, int c
 
 /// "mrt 2025", "K1 2025", "2025".
 QString trendStepLabel(const TrendPoint& point, TrendStep step);
+/// Every name a step can have (months, quarters, years) in a year of wide
+/// digits: what a chart or a column keeps room for.
+const QStringList& everyStepLabel();
 
 } // namespace saved

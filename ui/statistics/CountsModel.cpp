@@ -21,6 +21,11 @@ QString verdictText(saved::Deviation mark, double pValue)
 
 } // namespace
 
+QString widestNumber(qsizetype upTo)
+{
+    return QString(QString::number(std::max<qsizetype>(upTo, 1)).size(), u'8');
+}
+
 CountsModel::CountsModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
@@ -94,8 +99,7 @@ QVariant CountsModel::headerData(int section, Qt::Orientation orientation, int r
 QStringList CountsModel::widestTexts(int column, const std::array<QString, catalogue::CardCount>& names,
                                      qsizetype readings)
 {
-    // Digits are of one width in the program's fonts, so a row of eights stands for any number.
-    const QString digits(QString::number(std::max<qsizetype>(readings, 1)).size(), u'8');
+    const QString digits = widestNumber(readings);
     switch (column) {
     case Card:
         return QStringList(names.begin(), names.end());

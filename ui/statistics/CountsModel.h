@@ -12,6 +12,10 @@
 
 namespace ui {
 
+/// A number as wide as any up to `upTo` in the program's fonts, whose
+/// digits are of one width: a row of eights.
+QString widestNumber(qsizetype upTo);
+
 /// The counts table: a card a row in the chart's order, its count, share,
 /// expected count, p-value and verdict. Only the rows in view are put into
 /// words, and a new count is one change of the whole table.

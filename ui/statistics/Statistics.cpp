@@ -96,6 +96,24 @@ QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* mod
     return table;
 }
 
+// Each column as wide as the widest of its texts (or its header), with the
+// room the item view's style leaves beside a cell's text.
+int cellWidth(const QTableView* table, const QString& text)
+{
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    return QFontMetrics(table->font()).horizontalAdvance(text) + margin + ElideSlack;
+}
+
+void sizeColumns(QTableView* table, const QList<QStringList>& widest)
+{
+    for (int column = 0; column < widest.size(); ++column) {
+        int width = table->horizontalHeader()->sectionSizeHint(column);
+        for (const QString& text : widest[column])
+            width = std::max(width, cellWidth(table, text));
+        table->setColumnWidth(column, width);
+    }
+}
+
 // A label the size of `widest` on `lines` lines, in its own font.
 void fixToText(QLabel* label, const QString& widest, int lines)
 {
@@ -163,6 +181,8 @@ void StatisticsWindow::buildControls()
     m_trendRows->setHorizontalHeaderLabels(
         {QStringLiteral("Periode"), QStringLiteral("Leggingen"), QStringLiteral("Met kaart"), QStringLiteral("Aandeel")});
     tvVerloop = makeTable(this, "tvVerloop", m_trendRows);
+    // Its four short columns side by side, the share beside the counts it comes from.
+    tvVerloop->horizontalHeader()->setStretchLastSection(false);
 
     cbVerloopKaart = new QComboBox(this);
     cbVerloopKaart->setObjectName(QStringLiteral("cbVerloopKaart"));
@@ -561,21 +581,25 @@ void StatisticsWindow::sizeCountColumns()
     // columns stay put from one period to the next and nothing is measured then.
     const std::array<QString, catalogue::CardCount> names = cardNames();
     const QString key = QString::number(m_deck) + u' ' + QString::number(m_table.size());
-    if (key == m_countsMeasured)
-        return;
+    if (!m_read || key == m_countsMeasured)
+        return; // before the first read, its length is not known
     m_countsMeasured = key;
-    const QFontMetrics cells(tvAantallen->font());
-    // The room a cell's text gets beside it, as the item view's style gives it.
-    const int margin = 2 * (tvAantallen->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tvAantallen) + 1);
-    QHeaderView* header = tvAantallen->horizontalHeader();
     // The verdict, the last column, takes the rest of the width; it is widened
     // (with a scroll bar) only for a verdict that does not fit.
-    for (int column = 0; column < CountsModel::Verdict; ++column) {
-        int width = header->sectionSizeHint(column);
-        for (const QString& text : CountsModel::widestTexts(column, names, m_table.size()))
-            width = std::max(width, cells.horizontalAdvance(text) + margin + ElideSlack);
-        tvAantallen->setColumnWidth(column, width);
-    }
+    QList<QStringList> widest;
+    for (int column = 0; column < CountsModel::Verdict; ++column)
+        widest.append(CountsModel::widestTexts(column, names, m_table.size()));
+    sizeColumns(tvAantallen, widest);
+}
+
+void StatisticsWindow::sizeTrendColumns()
+{
+    const qsizetype size = m_table.size();
+    if (!m_read || size == m_trendMeasured)
+        return;
+    m_trendMeasured = size;
+    const QString digits = widestNumber(size);
+    sizeColumns(tvVerloop, {saved::everyStepLabel(), {digits}, {digits}, {saved::percentText(1.0)}});
 }
 
 void StatisticsWindow::widenVerdicts()
@@ -584,15 +608,12 @@ void StatisticsWindow::widenVerdicts()
     QSet<QString> verdicts;
     for (int row = 0; row < m_counts->rowCount(); ++row)
         verdicts.insert(m_counts->index(row, CountsModel::Verdict).data().toString());
-    const QFontMetrics cells(tvAantallen->font());
-    const int margin = 2 * (tvAantallen->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tvAantallen) + 1);
     int wanted = 0;
     for (const QString& verdict : std::as_const(verdicts))
-        wanted = std::max(wanted, cells.horizontalAdvance(verdict) + margin + ElideSlack);
+        wanted = std::max(wanted, cellWidth(tvAantallen, verdict));
     if (tvAantallen->columnWidth(CountsModel::Verdict) < wanted)
         tvAantallen->setColumnWidth(CountsModel::Verdict, wanted);
 }
-
 
 void StatisticsWindow::chooseTrendCard(int card)
 {
@@ -608,10 +629,6 @@ void StatisticsWindow::showTrend()
 {
     m_trend = saved::cardTrend(m_table, m_deck, currentPeriod(), m_trendCard);
     m_charts->showTrend(m_trend);
-    // Measured again only when the steps' names change their kind (years, quarters, months).
-    const QStandardItem* shown = m_trendRows->item(0, 0);
-    const bool first = !m_trend.points.isEmpty() &&
-                       (!shown || shown->text().size() != saved::trendStepLabel(m_trend.points[0], m_trend.step).size());
     m_trendRows->setRowCount(int(m_trend.points.size()));
     for (int row = 0; row < m_trend.points.size(); ++row) {
         const saved::TrendPoint& point = m_trend.points[row];
@@ -620,8 +637,7 @@ void StatisticsWindow::showTrend()
                 QString::number(point.withCard),
                 point.readings > 0 ? saved::percentText(double(point.withCard) / point.readings) : QStringLiteral("-")});
     }
-    if (first)
-        tvVerloop->resizeColumnsToContents();
+    sizeTrendColumns();
 }
 
 void StatisticsWindow::savePng()

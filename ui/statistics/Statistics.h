@@ -75,6 +75,7 @@ private:
     void showTable();
     void sizeCountColumns();
     void widenVerdicts();
+    void sizeTrendColumns();
     void showTopCards();
     void showSummary();
     saved::Period currentPeriod() const;
@@ -122,6 +123,7 @@ private:
     QTableView* tvAantallen = nullptr;
     CountsModel* m_counts = nullptr;
     QString m_countsMeasured; // what the counts' columns were sized for
+    qsizetype m_trendMeasured = -1; // the list length the trend's columns were sized for
     QTableView* tvVerloop = nullptr;
     QStandardItemModel* m_trendRows = nullptr;
     QPushButton* btPng = nullptr;

@@ -102,23 +102,6 @@ void setCategoryCount(QBarCategoryAxis* axis, qsizetype count)
     axis->setCategories(places);
 }
 
-// The names a step can have, months, quarters and years, in a year of wide
-// digits: the trend keeps room for the widest, so a new period moves nothing.
-const QStringList& everyStepName()
-{
-    static const QStringList names = [] {
-        QStringList all;
-        for (int month = 1; month <= 12; ++month) {
-            saved::TrendPoint point;
-            point.first = QDate(2088, month, 1);
-            for (saved::TrendStep step : {saved::TrendStep::Month, saved::TrendStep::Quarter, saved::TrendStep::Year})
-                all.append(saved::trendStepLabel(point, step));
-        }
-        return all;
-    }();
-    return names;
-}
-
 // Each change of an axis's range or ticks lays the chart out again: one, and only when needed.
 void setScale(QValueAxis* axis, const saved::AxisScale& scale)
 {
@@ -265,7 +248,7 @@ void StatisticsCharts::showTrend(const saved::Trend& trend)
         highest = std::max(highest, share);
     }
     setCategoryCount(m_stepAxis, steps.size());
-    m_stepNames->setLabels(steps, everyStepName());
+    m_stepNames->setLabels(steps, saved::everyStepLabel());
     m_share->replace(points);
     const double chance = 100 * saved::CardChance;
     m_chance->replace(QList<QPointF>{{-0.5, chance}, {double(std::max<qsizetype>(1, steps.size())) - 0.5, chance}});
