@@ -57,15 +57,19 @@ void FittedLabel::fit()
         clear();
         return;
     }
-    // The texts grow shorter: the first that fits is found by halving.
+    // Mostly the whole text fits; else the texts grow shorter, and the first
+    // that fits is found by halving (the last is shown when none does).
     qsizetype low = 0;
-    qsizetype high = m_texts.size() - 1;
-    while (low < high) {
-        const qsizetype middle = (low + high) / 2;
-        if (fits(m_texts[middle]))
-            high = middle;
-        else
-            low = middle + 1;
+    if (m_texts.size() > 1 && !fits(m_texts.front())) {
+        low = 1;
+        qsizetype high = m_texts.size() - 1;
+        while (low < high) {
+            const qsizetype middle = (low + high) / 2;
+            if (fits(m_texts[middle]))
+                high = middle;
+            else
+                low = middle + 1;
+        }
     }
     if (text() != m_texts[low])
         setText(m_texts[low]);
