@@ -84,11 +84,14 @@ void ChartLabels::setLabels(const QStringList& labels, const QStringList& reserv
     if (reserved != m_reserved) { // measured once a deck
         m_reserved = reserved;
         m_reservedWidth = 0;
-        const QFontMetrics metrics(m_font);
+        const QFontMetricsF metrics(m_font);
         for (const QString& label : reserved)
-            m_reservedWidth = std::max(m_reservedWidth, metrics.horizontalAdvance(label));
+            m_reservedWidth = std::max(m_reservedWidth, int(std::ceil(metrics.horizontalAdvance(label))));
+        m_room = -1;
     }
-    const int room = std::max(widest, m_reservedWidth) + 2 * Gap;
+    // The room only grows while the names it is kept for stay the same: a
+    // name measured a pixel wider than its font says moves nothing twice.
+    const int room = std::max({m_room, widest + 2 * Gap, m_reservedWidth + 2 * Gap});
     if (room != m_room) {
         m_room = room;
         QMargins margins = m_chart->margins();
