@@ -55,22 +55,21 @@ marked=$(grep -c 'dan toeval' "$WORKDIR/counts-2024.txt" || true)
 [ "$(wc -l <"$WORKDIR/counts-2024.txt")" -eq 37 ] || fail "2024: not a header and 36 cards"
 
 # Out: SVG and PNG through the file dialog (Enter takes the proposed name), the picture by Alt+A.
-xdotool key alt+g
-wait_for sh -c "xdotool search --onlyvisible --name '^Grafiek bewaren als SVG$' >/dev/null 2>&1" || fail "no SVG dialog"
-# Enter once the dialog has the focus: before, it would reach the window behind it.
-DIALOG=$(xdotool search --onlyvisible --name '^Grafiek bewaren als SVG$' | head -n 1)
-wait_for sh -c "xdotool windowfocus --sync $DIALOG 2>/dev/null; [ \"\$(xdotool getwindowfocus)\" = $DIALOG ]" || fail "the SVG dialog has no focus"
-xdotool key Return
-wait_for test -s "$WORKDIR/Statistiek.svg" || fail "no SVG written"
-xdotool windowfocus --sync "$STATS" 2>/dev/null || true
-xdotool key alt+b
-wait_for sh -c "xdotool search --onlyvisible --name '^Grafiek bewaren als PNG$' >/dev/null 2>&1" || fail "no PNG dialog"
-# Enter once the dialog has the focus: before, it would reach the window behind it.
-DIALOG=$(xdotool search --onlyvisible --name '^Grafiek bewaren als PNG$' | head -n 1)
-wait_for sh -c "xdotool windowfocus --sync $DIALOG 2>/dev/null; [ \"\$(xdotool getwindowfocus)\" = $DIALOG ]" || fail "the PNG dialog has no focus"
-xdotool key Return
-wait_for test -s "$WORKDIR/Statistiek.png" || fail "no PNG written"
-xdotool windowfocus --sync "$STATS" 2>/dev/null || true
+# save_through_dialog KEY KIND: the key opens "Grafiek bewaren als KIND", Enter writes Statistiek.<kind>.
+save_through_dialog() {
+  local key=$1 kind=$2 dialog
+  xdotool key "$key"
+  wait_for sh -c "xdotool search --onlyvisible --name '^Grafiek bewaren als $kind\$' >/dev/null 2>&1" || fail "no $kind dialog"
+  # Enter once the dialog has the focus: before, it would reach the window behind it.
+  dialog=$(xdotool search --onlyvisible --name "^Grafiek bewaren als $kind\$" | head -n 1)
+  wait_for sh -c "xdotool windowfocus --sync $dialog 2>/dev/null; [ \"\$(xdotool getwindowfocus)\" = $dialog ]" ||
+    fail "the $kind dialog has no focus"
+  xdotool key Return
+  wait_for test -s "$WORKDIR/Statistiek.${kind,,}" || fail "no $kind written"
+  xdotool windowfocus --sync "$STATS" 2>/dev/null || true
+}
+save_through_dialog alt+g SVG
+save_through_dialog alt+b PNG
 xdotool key alt+a
 wait_for sh -c "xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -q image/png" || fail "no picture copied"
 xclip -selection clipboard -t image/png -o >"$WORKDIR/copied.png"

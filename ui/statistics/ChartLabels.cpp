@@ -67,7 +67,6 @@ ChartLabels::ChartLabels(QChart* chart, QAbstractAxis* axis)
 
 void ChartLabels::setLabels(const QStringList& labels, const QStringList& reserved)
 {
-    m_labels = labels;
     for (ChartName* name : std::as_const(m_shown))
         name->setVisible(false);
     m_shown.clear();
@@ -99,6 +98,14 @@ void ChartLabels::setLabels(const QStringList& labels, const QStringList& reserv
         m_chart->setMargins(margins); // lays the chart out again, which places the names
     }
     place();
+}
+
+QStringList ChartLabels::labels() const
+{
+    QStringList texts;
+    for (const ChartName* name : m_shown)
+        texts.append(name->text());
+    return texts;
 }
 
 void ChartLabels::place()

@@ -30,7 +30,7 @@ public:
     /// The names left to right, each different; `reserved` the widest names the
     /// chart should keep room for, so that names of a like width move no part of it.
     void setLabels(const QStringList& labels, const QStringList& reserved);
-    QStringList labels() const { return m_labels; }
+    QStringList labels() const;
 
 private:
     void place();
@@ -38,8 +38,7 @@ private:
     QChart* m_chart;
     QFont m_font;
     QBrush m_brush;
-    QStringList m_labels;
-    QList<ChartName*> m_shown;        // in the order of m_labels
+    QList<ChartName*> m_shown;          // left to right
     QHash<QString, ChartName*> m_names; // every name made, shown or not
     QStringList m_reserved;
     int m_reservedWidth = 0;

@@ -2,9 +2,11 @@
 #include "ui/statistics/Statistics.h"
 
 #include "catalogue/data.h"
+#include "export/file_write.h"
 #include "ui/Buttons.h"
 #include "ui/CardView.h"
 #include "ui/CatalogueText.h"
+#include "ui/ExportDialogs.h"
 #include "ui/Keys.h"
 #include "ui/Theme.h"
 #include "ui/statistics/CachedTextDelegate.h"
@@ -478,6 +480,8 @@ void StatisticsWindow::recount()
     // Until the reader picks a card, the trend is the most frequent one's.
     if (m_followTop)
         m_trendCard = saved::cardOrder(m_statistics, true).front();
+    const std::array<QString, catalogue::CardCount> names = cardNames();
+    const auto nameOf = [&](int card) { return names[std::size_t(card - 1)]; };
     QStringList labels;
     for (int card : m_order) {
         const saved::Deviation mark = m_statistics.cards[std::size_t(card - 1)].mark;
@@ -485,27 +489,25 @@ void StatisticsWindow::recount()
         const QString sign = mark == saved::Deviation::More   ? QStringLiteral("\u25B2 ")
                              : mark == saved::Deviation::Less ? QStringLiteral("\u25BC ")
                                                               : QString();
-        labels.append(sign + cardName(card));
+        labels.append(sign + nameOf(card));
     }
     QStringList reserved;
-    for (const QString& name : cardNames())
+    for (const QString& name : names)
         reserved.append(QStringLiteral("\u25B2 ") + name);
     m_charts->showCounts(m_statistics, m_order, labels, reserved);
 
     {
         // The card list follows the deck; the chosen card stays.
         const QSignalBlocker blocker(cbVerloopKaart);
-        const std::array<QString, catalogue::CardCount> all = cardNames();
-        const QStringList names(all.begin(), all.end());
         if (cbVerloopKaart->count() != catalogue::CardCount || cbVerloopKaart->itemText(0) != names.front()) {
             cbVerloopKaart->clear();
-            cbVerloopKaart->addItems(names);
+            cbVerloopKaart->addItems(QStringList(names.begin(), names.end()));
         }
         cbVerloopKaart->setCurrentIndex(m_trendCard - 1);
     }
     showSummary();
     showTopCards();
-    showTable();
+    showTable(names);
     showTrend();
 }
 
@@ -567,19 +569,17 @@ void StatisticsWindow::showTopCards()
     }
 }
 
-void StatisticsWindow::showTable()
+void StatisticsWindow::showTable(const std::array<QString, catalogue::CardCount>& names)
 {
-    const std::array<QString, catalogue::CardCount> names = cardNames();
     m_counts->show(m_statistics, m_order, names);
-    sizeCountColumns();
+    sizeCountColumns(names);
     widenVerdicts();
 }
 
-void StatisticsWindow::sizeCountColumns()
+void StatisticsWindow::sizeCountColumns(const std::array<QString, catalogue::CardCount>& names)
 {
     // Sized for the deck and the list's length, not for each count: the
     // columns stay put from one period to the next and nothing is measured then.
-    const std::array<QString, catalogue::CardCount> names = cardNames();
     const QString key = QString::number(m_deck) + u' ' + QString::number(m_table.size());
     if (!m_read || key == m_countsMeasured)
         return; // before the first read, its length is not known
@@ -647,8 +647,12 @@ void StatisticsWindow::savePng()
                                      QStringLiteral("PNG-afbeelding (*.png)"));
     if (path.isEmpty())
         return;
-    if (!m_charts->barPicture().save(path, "PNG"))
-        m_services.showMessage(path + QStringLiteral(": kan niet worden geschreven"));
+    const QImage picture = m_charts->barPicture();
+    // A write that fails shows in the file's error, which the write reports.
+    ReportExport(m_services, exporting::writeThroughTemporary(path, [&](QIODevice& file) {
+                     picture.save(&file, "PNG");
+                     return true;
+                 }));
 }
 
 void StatisticsWindow::saveSvg()
@@ -658,8 +662,10 @@ void StatisticsWindow::saveSvg()
                                      QStringLiteral("SVG-afbeelding (*.svg)"));
     if (path.isEmpty())
         return;
-    if (!m_charts->saveBarSvg(path))
-        m_services.showMessage(path + QStringLiteral(": kan niet worden geschreven"));
+    ReportExport(m_services, exporting::writeThroughTemporary(path, [&](QIODevice& file) {
+                     m_charts->writeBarSvg(file);
+                     return true;
+                 }));
 }
 
 void StatisticsWindow::copyChart()

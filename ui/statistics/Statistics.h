@@ -72,8 +72,8 @@ private:
     /// Counts the period of the deck and shows it all.
     void recount();
     void showTrend();
-    void showTable();
-    void sizeCountColumns();
+    void showTable(const std::array<QString, catalogue::CardCount>& names);
+    void sizeCountColumns(const std::array<QString, catalogue::CardCount>& names);
     void widenVerdicts();
     void sizeTrendColumns();
     void showTopCards();

@@ -9,7 +9,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QFile>
 #include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -66,10 +65,8 @@ void styleAxis(QAbstractAxis* axis)
     axis->setTitleFont(chartFont(11, true));
 }
 
-// The theme's pens are a pixel wide in the chart's own units, which the
-// painter strokes as a shape; a cosmetic pen of the same width is drawn as a
-// line, the same pixels at a fraction of the cost. Done once the chart gave
-// the axis its theme.
+// Grid and axis lines one screen pixel wide at any scale, as hairlines, not
+// widened with the picture at 200 %. Done once the chart gave the axis its theme.
 void thinLines(QAbstractAxis* axis)
 {
     QPen grid = axis->gridLinePen();
@@ -80,13 +77,12 @@ void thinLines(QAbstractAxis* axis)
     axis->setLinePen(line);
 }
 
-
 QBarSet* makeSet(const QString& label, const QColor& colour)
 {
     auto* set = new QBarSet(label);
     set->setColor(colour);
     QPen border(colour.darker(130));
-    border.setCosmetic(true);
+    border.setCosmetic(true); // a hairline too
     set->setPen(border);
     return set;
 }
@@ -278,20 +274,15 @@ QImage StatisticsCharts::barPicture() const
     return m_barView->grab().toImage();
 }
 
-bool StatisticsCharts::saveBarSvg(const QString& path) const
+void StatisticsCharts::writeBarSvg(QIODevice& device) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&device);
     svg.setSize(m_barView->size());
     svg.setViewBox(QRect(QPoint(), m_barView->size()));
     svg.setTitle(m_bars->title());
     QPainter painter(&svg);
     m_barView->render(&painter);
-    painter.end();
-    return file.error() == QFile::NoError;
 }
 
 } // namespace ui

@@ -13,6 +13,7 @@ class QBarCategoryAxis;
 class QBarSet;
 class QChart;
 class QChartView;
+class QIODevice;
 class QImage;
 class QLineSeries;
 class QStackedBarSeries;
@@ -48,8 +49,8 @@ public:
 
     /// The bar chart as a picture of its size on screen, sharp at any scale.
     QImage barPicture() const;
-    /// The bar chart as SVG; false when the file could not be written.
-    bool saveBarSvg(const QString& path) const;
+    /// The bar chart as SVG, into `device`.
+    void writeBarSvg(QIODevice& device) const;
 
 signals:
     /// A bar was clicked: its place, left to right.
